@@ -1,1 +1,74 @@
-int main() { return 0; }
+// housedays: runs the game headless on the engine's frame loop.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void OnSignal(int) {
+    interrupted = true;
+}
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = ParseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "housedays: %s\n%s", parsed.error.c_str(), CommandLineHelp().c_str());
+        return 2;
+    }
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        std::fputs(CommandLineHelp().c_str(), stdout);
+        return 0;
+    }
+
+    engine::Log::SetMinimumLevel(options.logLevel);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    engine::Engine game;
+    auto started = std::chrono::steady_clock::now();
+    game.SetRealClock([started] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    });
+    engine::Random::InitState(options.seed);
+
+    engine::SceneManager::RegisterBuilder("Main", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("Main");
+    engine::Log::Info("House Days started (headless)");
+
+    // With a limit the loop runs as fast as it can; without one it keeps to real time until stopped.
+    bool paced = !options.frames && !options.seconds;
+    auto nextFrame = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (!interrupted && !engine::Application::isQuitRequested()) {
+        if (options.frames && frames >= *options.frames) break;
+        if (options.seconds && engine::Time::time() + kFrameSeconds * 0.5f > *options.seconds) break;
+        game.Tick(kFrameSeconds);
+        ++frames;
+        if (paced) {
+            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<float>(kFrameSeconds));
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    game.Quit();
+    engine::Log::Info("House Days stopped after " + std::to_string(frames) + " frames");
+    return 0;
+}

@@ -21,10 +21,14 @@ LogState& State() {
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Exception: return "exception";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Exception:
+            return "exception";
     }
     return "?";
 }
@@ -64,7 +68,9 @@ Log::Sink Log::SetSink(Sink sink) {
 
 LogCapture::LogCapture() : _previousLevel(Log::MinimumLevel()) {
     Log::SetMinimumLevel(LogLevel::Info);
-    _previous = Log::SetSink([this](LogLevel level, const std::string& text) { _lines.push_back({level, text}); });
+    _previous = Log::SetSink([this](LogLevel level, const std::string& text) {
+        _lines.push_back({level, text});
+    });
 }
 
 LogCapture::~LogCapture() {

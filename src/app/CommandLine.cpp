@@ -1,0 +1,105 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool ParseInt(const std::string& text, long long min, long long max, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string CommandLineHelp() {
+    return "usage: housedays [flags]\n"
+           "  --headless            run without a window (the only mode today)\n"
+           "  --frames N            stop after N frames of 1/60 s, as an orderly quit\n"
+           "  --seconds S           stop after S seconds of game time, as an orderly quit\n"
+           "                        (without either the game keeps to real time until SIGINT or SIGTERM)\n"
+           "  --data-dir DIR        where the saved progress lives (default: a per-user data folder)\n"
+           "  --content DIR         the game's authored content (default: the built-in content folder)\n"
+           "  --remote-config FILE  what the publisher SDK stand-in serves as the remote configuration\n"
+           "  --seed N              seed of the engine's shared random generator (default 0)\n"
+           "  --log-level LEVEL     info, warning, error or exception (default info)\n"
+           "  --help                this text\n";
+}
+
+ParsedCommandLine ParseCommandLine(int argc, char** argv) {
+    ParsedCommandLine parsed;
+    CommandLine& options = parsed.options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                parsed.error = std::string(flag) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--frames") {
+            long long frames = 0;
+            if (!value(text)) break;
+            if (!ParseInt(text, 0, 1'000'000'000, frames)) {
+                parsed.error = "--frames takes a whole number of frames, not '" + text + "'";
+                break;
+            }
+            options.frames = static_cast<int>(frames);
+        } else if (flag == "--seconds") {
+            if (!value(text)) break;
+            char* end = nullptr;
+            double seconds = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0 || seconds > 1e7) {
+                parsed.error = "--seconds takes a number of seconds, not '" + text + "'";
+                break;
+            }
+            options.seconds = static_cast<float>(seconds);
+        } else if (flag == "--data-dir") {
+            if (!value(options.dataDir)) break;
+        } else if (flag == "--content") {
+            if (!value(options.contentDir)) break;
+        } else if (flag == "--remote-config") {
+            if (!value(options.remoteConfig)) break;
+        } else if (flag == "--seed") {
+            long long seed = 0;
+            if (!value(text)) break;
+            if (!ParseInt(text, 0, 0x7fffffffffffffffLL, seed)) {
+                parsed.error = "--seed takes a non-negative whole number, not '" + text + "'";
+                break;
+            }
+            options.seed = static_cast<std::uint64_t>(seed);
+        } else if (flag == "--log-level") {
+            if (!value(text)) break;
+            if (text == "info") {
+                options.logLevel = engine::LogLevel::Info;
+            } else if (text == "warning") {
+                options.logLevel = engine::LogLevel::Warning;
+            } else if (text == "error") {
+                options.logLevel = engine::LogLevel::Error;
+            } else if (text == "exception") {
+                options.logLevel = engine::LogLevel::Exception;
+            } else {
+                parsed.error = "--log-level takes info, warning, error or exception, not '" + text + "'";
+                break;
+            }
+        } else {
+            parsed.error = "unknown flag '" + std::string(flag) + "'";
+            break;
+        }
+    }
+    return parsed;
+}

@@ -1,0 +1,92 @@
+#pragma once
+// Base of everything placed on a game object. The engine calls the lifecycle functions below,
+// named after when they come; a component overrides the ones it needs.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component& other) : Object(other) {}
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return _gameObject; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Whether this component takes part in the lifecycle on its own (behaviours can be switched off).
+    virtual bool IsEnabledSelf() const { return true; }
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    // Destroy was requested; the object goes at the end of the frame.
+    bool IsDestroyRequested() const { return _destroyRequested; }
+
+    // Lifecycle, called by the engine.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Behaviour;
+
+    // Copies this component for Instantiate; empty for types that cannot be copied.
+    std::unique_ptr<Component> (*_cloner)(const Component&) = nullptr;
+    GameObject* _gameObject = nullptr;
+    int _registryIndex = -1;
+    bool _awakeCalled = false;
+    bool _enableDelivered = false;
+    bool _startCalled = false;
+    bool _destroyRequested = false;
+};
+
+// A component that can be switched on and off; disabled behaviours get no frame calls.
+class Behaviour : public Component {
+public:
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    bool IsEnabledSelf() const override { return _enabled; }
+
+private:
+    bool _enabled = true;
+};
+
+}  // namespace engine
+
+#include "platform/GameObject.h"

@@ -1,0 +1,88 @@
+#include "platform/GameObject.h"
+
+#include "platform/Engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name) {
+    SetName(std::move(name));
+    auto transform = std::make_unique<Transform>();
+    transform->_gameObject = this;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Components go before the transform they sit beside.
+    while (_components.size() > 1) _components.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    Engine& engine = Engine::Current();
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* object = owned.get();
+    int sceneHandle = parent ? parent->gameObject()->_sceneHandle : engine.SceneForNewRoot();
+    engine.AddToScene(std::move(owned), sceneHandle);
+    engine.RegisterComponent(object->_transform);
+    if (parent) object->_transform->SetParent(parent, false);
+    // Inside a scene build the object wakes with its scene; elsewhere it wakes now.
+    bool deferred =
+        engine.IsBuilding() && (!parent || engine.IsPrefab(object) || !parent->gameObject()->_introduced);
+    if (!deferred) engine.Introduce(object);
+    return object;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* at = _transform; at; at = at->parent()) {
+        if (!at->gameObject()->_activeSelf) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    bool wasActive = activeInHierarchy();
+    _activeSelf = active;
+    if (_introduced) Engine::Current().ApplyActivation(this, wasActive);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* added = component.get();
+    added->_gameObject = this;
+    _components.push_back(std::move(component));
+    Engine& engine = Engine::Current();
+    engine.RegisterComponent(added);
+    if (!_introduced || !activeInHierarchy()) return;
+    added->_awakeCalled = true;
+    added->Awake();
+    if (added->IsEnabledSelf() && !added->_enableDelivered && !added->_destroyRequested)
+        engine.DeliverEnable(added);
+}
+
+Transform* Component::transform() const {
+    return _gameObject ? _gameObject->transform() : nullptr;
+}
+
+const std::string& Component::tag() const {
+    return _gameObject->tag();
+}
+
+bool Component::CompareTag(const std::string& tag) const {
+    return _gameObject->CompareTag(tag);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return _gameObject && IsEnabledSelf() && _gameObject->activeInHierarchy();
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (_enabled == value) return;
+    _enabled = value;
+    GameObject* owner = gameObject();
+    if (!owner || !_awakeCalled || !owner->activeInHierarchy() || IsDestroyRequested()) return;
+    Engine& engine = Engine::Current();
+    if (value && !_enableDelivered) engine.DeliverEnable(this);
+    if (!value && _enableDelivered) engine.DeliverDisable(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The frame's clocks: game time (scaled), unscaled time, real time read live, frame count, fixed step.
+namespace engine {
+
+class Time {
+public:
+    static float time();
+    static float deltaTime();
+    static float unscaledTime();
+    static float unscaledDeltaTime();
+    static float fixedDeltaTime();
+    static float fixedTime();
+    // Seconds since start-up on the real clock, read at the moment of the call.
+    static float realtimeSinceStartup();
+    static int frameCount();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static bool inFixedTimeStep();
+};
+
+// Application-wide switches and requests.
+class Application {
+public:
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+    // Asks the frame loop to end; quit is then delivered to every component.
+    static void Quit();
+    static bool isQuitRequested();
+};
+
+}  // namespace engine

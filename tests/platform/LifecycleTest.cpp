@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes every lifecycle call it gets, prefixed with its label.
+class Recorder : public Behaviour {
+public:
+    std::string label = "r";
+    void Awake() override { journal.push_back(label + ".awake"); }
+    void OnEnable() override { journal.push_back(label + ".enable"); }
+    void Start() override { journal.push_back(label + ".start"); }
+    void FixedUpdate() override { journal.push_back(label + ".fixed"); }
+    void Update() override { journal.push_back(label + ".update"); }
+    void LateUpdate() override { journal.push_back(label + ".late"); }
+    void OnDisable() override { journal.push_back(label + ".disable"); }
+    void OnDestroy() override { journal.push_back(label + ".destroy"); }
+    void OnApplicationPause(bool paused) override {
+        journal.push_back(label + (paused ? ".pause" : ".resume"));
+    }
+    void OnApplicationQuit() override { journal.push_back(label + ".quit"); }
+};
+
+Recorder* AddRecorder(GameObject* object, const std::string& label) {
+    auto* recorder = object->AddComponent<Recorder>();
+    recorder->label = label;
+    return recorder;
+}
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal.clear();
+        SceneManager::RegisterBuilder("Main", [](Scene) {});
+        SceneManager::LoadScene("Main");
+    }
+    Engine engine;
+};
+
+TEST_F(LifecycleTest, OrderOfCallsOverAnObjectsLife) {
+    auto* object = GameObject::Create("thing");
+    // Awake and enable come from AddComponent itself; the label is set after, so they read "r".
+    AddRecorder(object, "a");
+    engine.Tick(0.02f);
+    object->SetActive(false);
+    Destroy(object);
+    engine.Tick(0.02f);
+    std::vector<std::string> expected{"r.awake",  "r.enable", "a.start",   "a.fixed",
+                                      "a.update", "a.late",   "a.disable", "a.destroy"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, SceneObjectsWakeInSceneOrderAfterTheBuilderSetTheirFields) {
+    SceneManager::RegisterBuilder("Level", [](Scene) {
+        AddRecorder(GameObject::Create("hud"), "hud");
+        auto* session = GameObject::Create("session");
+        AddRecorder(session, "session");
+        AddRecorder(GameObject::Create("child", session->transform()), "child");
+    });
+    auto operation = SceneManager::LoadSceneAsync("Level");
+    ASSERT_TRUE(operation);
+    EXPECT_FALSE(operation->isDone());
+    EXPECT_TRUE(journal.empty());
+    engine.Tick(0.01f);
+    EXPECT_TRUE(operation->isDone());
+    std::vector<std::string> expected{"hud.awake",   "hud.enable",   "session.awake",  "session.enable",
+                                      "child.awake", "child.enable", "hud.start",      "session.start",
+                                      "child.start", "hud.update",   "session.update", "child.update",
+                                      "hud.late",    "session.late", "child.late"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeWhenFirstActivated) {
+    auto* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    auto* child = GameObject::Create("child", parent->transform());
+    AddRecorder(child, "c");
+    EXPECT_TRUE(journal.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.awake", "c.enable"}));
+    journal.clear();
+    child->SetActive(false);
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.disable"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourGetsNoFrameCallsButStillWakes) {
+    auto* object = GameObject::Create("thing");
+    object->SetActive(false);
+    auto* recorder = AddRecorder(object, "a");
+    recorder->SetEnabled(false);
+    object->SetActive(true);
+    engine.Tick(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake"}));
+    recorder->SetEnabled(true);
+    engine.Tick(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "a.late"}));
+}
+
+TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsReadNull) {
+    auto* object = GameObject::Create("thing");
+    auto* recorder = AddRecorder(object, "a");
+    auto* child = GameObject::Create("child", object->transform());
+    Ref<GameObject> objectRef(object);
+    Ref<Recorder> recorderRef(recorder);
+    Ref<GameObject> childRef(child);
+    Destroy(object);
+    EXPECT_TRUE(objectRef);
+    EXPECT_TRUE(object->IsDestroyRequested());
+    engine.Tick(0.01f);
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
+    Ref<GameObject> object(GameObject::Create("thing"));
+    Destroy(object.get(), 0.5f);
+    for (int i = 0; i < 4; ++i) engine.Tick(0.1f);
+    EXPECT_TRUE(object);
+    engine.Tick(0.1f);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    auto* object = GameObject::Create("thing");
+    Ref<Recorder> recorder(AddRecorder(object, "a"));
+    Destroy(recorder.get());
+    engine.Tick(0.01f);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(object->transform(), nullptr);
+}
+
+TEST_F(LifecycleTest, InstanceIdsAreUniqueAndNeverReused) {
+    auto* first = GameObject::Create("a");
+    auto* second = GameObject::Create("b");
+    int firstId = first->GetInstanceID();
+    int secondId = second->GetInstanceID();
+    EXPECT_NE(firstId, secondId);
+    EXPECT_NE(firstId, first->transform()->GetInstanceID());
+    Destroy(second);
+    engine.Tick(0.01f);
+    int thirdId = GameObject::Create("c")->GetInstanceID();
+    EXPECT_GT(thirdId, secondId);
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachEveryAwakeComponent) {
+    AddRecorder(GameObject::Create("a"), "a");
+    auto* sleeping = GameObject::Create("b");
+    sleeping->SetActive(false);
+    AddRecorder(sleeping, "b");
+    engine.Tick(0.01f);
+    journal.clear();
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    engine.Quit();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.pause", "a.resume", "a.quit", "a.disable", "a.destroy"}));
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndTimeScale) {
+    auto* recorder = AddRecorder(GameObject::Create("a"), "a");
+    (void)recorder;
+    engine.Tick(0.05f);  // two fixed steps, 0.01 s carried
+    engine.Tick(0.01f);  // the carried time completes a third
+    Time::SetTimeScale(0.0f);
+    engine.Tick(0.5f);
+    int fixed = static_cast<int>(std::count(journal.begin(), journal.end(), "a.fixed"));
+    EXPECT_EQ(fixed, 3);
+    EXPECT_FLOAT_EQ(Time::time(), 0.06f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.56f);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.56f);
+    EXPECT_EQ(Time::frameCount(), 3);
+}
+
+}  // namespace
