@@ -89,4 +89,4 @@ private:
 
 }  // namespace engine
 
-#include "platform/GameObject.h"
+#include "platform/Transform.h"

@@ -83,3 +83,5 @@ private:
 };
 
 }  // namespace engine
+
+#include "platform/GameObject.h"
