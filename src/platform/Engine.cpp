@@ -36,6 +36,7 @@ Engine::Engine() : _scenes(std::make_unique<Scenes>()) {
 
 Engine::~Engine() {
     TearDown();
+    while (!_services.empty()) _services.pop_back();
     current = _previous;
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Event.h"
@@ -49,6 +51,19 @@ public:
     Event<Component*> ComponentDestroyed;
     // Raised before the engine tears down, so services can drop what they hold.
     Event<> ShuttingDown;
+
+    // A per-engine service (a scheduler, a registry, a cache), made on first use and destroyed with
+    // the engine after its scenes, latest first.
+    template <class T>
+    T& Service() {
+        auto key = std::type_index(typeid(T));
+        if (auto it = _serviceIndex.find(key); it != _serviceIndex.end()) return *static_cast<T*>(it->second);
+        auto holder = std::make_unique<ServiceHolder<T>>();
+        T* service = &holder->value;
+        _services.push_back(std::move(holder));
+        _serviceIndex.emplace(key, service);
+        return *service;
+    }
 
     // Builds a template tree that is never awake and never found by searches; returns its root.
     GameObject* BuildPrefab(const std::function<GameObject*()>& build);
@@ -108,7 +123,17 @@ private:
     void CompactComponents();
     void TearDown();
 
+    struct ServiceBase {
+        virtual ~ServiceBase() = default;
+    };
+    template <class T>
+    struct ServiceHolder : ServiceBase {
+        T value;
+    };
+
     Clock _clock;
+    std::vector<std::unique_ptr<ServiceBase>> _services;
+    std::unordered_map<std::type_index, void*> _serviceIndex;
     float _fixedAccumulator = 0;
     Event<> _phases[5];
     std::vector<Component*> _components;
