@@ -75,8 +75,8 @@ private:
             parent.items.push_back(std::move(node));
             return &parent.items.back();
         }
-        parent.members.emplace_back(std::move(_key), std::move(node));
-        return &parent.members.back().second;
+        parent.members.push_back({std::move(_key), std::move(node)});
+        return &parent.members.back().value;
     }
     bool Put(Node&& node) {
         Append(std::move(node));

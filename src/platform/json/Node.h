@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace engine::json {
 
 struct Node {
+    struct Member;
     enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
 
     Kind kind = Kind::Null;
@@ -19,9 +19,12 @@ struct Node {
     double number = 0;                // Kind::Float
     std::string text;                 // Kind::String
     std::vector<Node> items;          // Kind::Array
-    std::vector<std::pair<std::string, Node>> members;  // Kind::Object, in text order
+    std::vector<Member> members;      // Kind::Object, in text order
+};
 
-    bool IsNumber() const { return kind == Kind::Integer || kind == Kind::Unsigned || kind == Kind::Float; }
+struct Node::Member {
+    std::string key;
+    Node value;
 };
 
 // Short description of what a node holds, for error messages ("a string", "true", "1.9").
