@@ -60,6 +60,8 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The interface rectangle of this object changed its size or its pivot offset.
+    virtual void OnRectTransformDimensionsChange() {}
 
 private:
     friend class GameObject;

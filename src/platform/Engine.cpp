@@ -437,7 +437,13 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool wo
     CloneRemapImpl remap;
     std::vector<std::unique_ptr<GameObject>> copies;
     for (GameObject* source : originals) {
-        auto copy = std::unique_ptr<GameObject>(new GameObject(source->name()));
+        // A transform of a derived kind is copied whole; a plain one is made fresh.
+        std::unique_ptr<Transform> transform;
+        if (auto cloner = source->_transform->_cloner) {
+            transform.reset(static_cast<Transform*>(cloner(*source->_transform).release()));
+            transform->_cloner = cloner;
+        }
+        auto copy = std::unique_ptr<GameObject>(new GameObject(source->name(), std::move(transform)));
         remap.copies[source] = copy.get();
         copies.push_back(std::move(copy));
     }

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) {
+GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) {
     SetName(std::move(name));
-    auto transform = std::make_unique<Transform>();
+    if (!transform) transform = std::make_unique<Transform>();
     transform->_gameObject = this;
     _transform = transform.get();
     _components.push_back(std::move(transform));
@@ -18,8 +18,13 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return CreateWith(std::move(name), parent, nullptr);
+}
+
+GameObject* GameObject::CreateWith(std::string name, Transform* parent,
+                                   std::unique_ptr<Transform> transform) {
     Engine& engine = Engine::Current();
-    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
     GameObject* object = owned.get();
     int sceneHandle = parent ? parent->gameObject()->_sceneHandle : engine.SceneForNewRoot();
     engine.AddToScene(std::move(owned), sceneHandle);

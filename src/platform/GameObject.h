@@ -17,6 +17,17 @@ class GameObject : public Object {
 public:
     // Creates an object under `parent`, or as a root of the scene being built or the active scene.
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+    // The same with a transform of a derived kind in place of the plain one (interface objects
+    // are created with a RectTransform). Copies of the object keep that kind.
+    template <class TTransform>
+    static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, TTransform>, "the transform derives from Transform");
+        auto transform = std::make_unique<TTransform>();
+        transform->_cloner = [](const Component& original) -> std::unique_ptr<Component> {
+            return std::make_unique<TTransform>(static_cast<const TTransform&>(original));
+        };
+        return CreateWith(std::move(name), parent, std::move(transform));
+    }
 
     GameObject(const GameObject&) = delete;
     ~GameObject() override;
@@ -97,7 +108,8 @@ private:
     friend class Engine;
     friend class Transform;
 
-    explicit GameObject(std::string name);
+    GameObject(std::string name, std::unique_ptr<Transform> transform);
+    static GameObject* CreateWith(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
