@@ -40,7 +40,7 @@ void Description::Write(const void* object, Json& out) const {
 }
 
 bool Description::Read(const Node& node, void* object, Reader& reader, Scope scope) const {
-    if (node.kind != Node::Kind::Object) return reader.Fail("expected an object, found " + Describe(node));
+    if (node.kind != Node::Kind::Object) return reader.Fail("expected an object, found " + Summarize(node));
     for (const auto& [key, value] : node.members) {
         const MemberInfo* entry = Find(key, scope);
         if (entry == nullptr) continue;

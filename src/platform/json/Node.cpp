@@ -106,7 +106,7 @@ private:
 
 }  // namespace
 
-std::string Describe(const Node& node) {
+std::string Summarize(const Node& node) {
     switch (node.kind) {
         case Node::Kind::Null:
             return "null";

@@ -28,7 +28,7 @@ struct Node::Member {
 };
 
 // Short description of what a node holds, for error messages ("a string", "true", "1.9").
-std::string Describe(const Node& node);
+std::string Summarize(const Node& node);
 
 // Texts nested deeper than this are refused rather than risking the stack.
 inline constexpr int kMaxDepth = 256;

@@ -21,16 +21,16 @@ bool ReadInteger(const Node& node, std::int64_t& value, Reader& reader) {
             value = node.integer;
             return true;
         case Node::Kind::Unsigned:
-            return reader.Fail(Describe(node) + " is out of range for a 64-bit integer");
+            return reader.Fail(Summarize(node) + " is out of range for a 64-bit integer");
         case Node::Kind::Float:
-            if (!IsWhole(node.number)) return reader.Fail(Describe(node) + " is not a whole number");
+            if (!IsWhole(node.number)) return reader.Fail(Summarize(node) + " is not a whole number");
             if (node.number < -kTwoTo63 || node.number >= kTwoTo63) {
-                return reader.Fail(Describe(node) + " is out of range for a 64-bit integer");
+                return reader.Fail(Summarize(node) + " is out of range for a 64-bit integer");
             }
             value = static_cast<std::int64_t>(node.number);
             return true;
         default:
-            return reader.Fail("expected a whole number, found " + Describe(node));
+            return reader.Fail("expected a whole number, found " + Summarize(node));
     }
 }
 
@@ -38,21 +38,21 @@ bool ReadUnsigned(const Node& node, std::uint64_t& value, Reader& reader) {
     switch (node.kind) {
         case Node::Kind::Integer:
             if (node.integer < 0)
-                return reader.Fail(Describe(node) + " is out of range for an unsigned integer");
+                return reader.Fail(Summarize(node) + " is out of range for an unsigned integer");
             value = static_cast<std::uint64_t>(node.integer);
             return true;
         case Node::Kind::Unsigned:
             value = node.unsignedValue;
             return true;
         case Node::Kind::Float:
-            if (!IsWhole(node.number)) return reader.Fail(Describe(node) + " is not a whole number");
+            if (!IsWhole(node.number)) return reader.Fail(Summarize(node) + " is not a whole number");
             if (node.number < 0 || node.number >= kTwoTo64) {
-                return reader.Fail(Describe(node) + " is out of range for an unsigned integer");
+                return reader.Fail(Summarize(node) + " is out of range for an unsigned integer");
             }
             value = static_cast<std::uint64_t>(node.number);
             return true;
         default:
-            return reader.Fail("expected a whole number, found " + Describe(node));
+            return reader.Fail("expected a whole number, found " + Summarize(node));
     }
 }
 
@@ -68,7 +68,7 @@ bool ReadDouble(const Node& node, double& value, Reader& reader) {
             value = node.number;
             return true;
         default:
-            return reader.Fail("expected a number, found " + Describe(node));
+            return reader.Fail("expected a number, found " + Summarize(node));
     }
 }
 

@@ -42,7 +42,7 @@ struct ValueTraits<bool> {
     static void Write(bool value, Json& out) { out = value; }
     static bool Read(const Node& node, bool& value, Reader& reader) {
         if (node.kind != Node::Kind::Boolean)
-            return reader.Fail("expected true or false, found " + Describe(node));
+            return reader.Fail("expected true or false, found " + Summarize(node));
         value = node.boolean;
         return true;
     }
@@ -88,7 +88,7 @@ struct ValueTraits<F> {
         double wide = 0;
         if (!ReadDouble(node, wide, reader)) return false;
         if (wide < -std::numeric_limits<F>::max() || wide > std::numeric_limits<F>::max()) {
-            return reader.Fail(Describe(node) + " is out of range for the number");
+            return reader.Fail(Summarize(node) + " is out of range for the number");
         }
         value = static_cast<F>(wide);
         return true;
@@ -99,7 +99,8 @@ template <>
 struct ValueTraits<std::string> {
     static void Write(const std::string& value, Json& out) { out = value; }
     static bool Read(const Node& node, std::string& value, Reader& reader) {
-        if (node.kind != Node::Kind::String) return reader.Fail("expected a string, found " + Describe(node));
+        if (node.kind != Node::Kind::String)
+            return reader.Fail("expected a string, found " + Summarize(node));
         value = node.text;
         return true;
     }
@@ -202,7 +203,7 @@ requires std::is_enum_v<K> ||(std::integral<K> && !std::same_as<K, bool>)struct 
 // element, and the result replaces the member as a whole.
 template <class Sequence, class Element, class Add>
 bool ReadSequence(const Node& node, Sequence& value, Reader& reader, Add add) {
-    if (node.kind != Node::Kind::Array) return reader.Fail("expected an array, found " + Describe(node));
+    if (node.kind != Node::Kind::Array) return reader.Fail("expected an array, found " + Summarize(node));
     Sequence fresh;
     for (std::size_t i = 0; i < node.items.size(); ++i) {
         auto step = reader.Element(i);
@@ -253,7 +254,7 @@ struct ValueTraits<OrderedMap<K, V, Hash>> {
     }
     static bool Read(const Node& node, Map& value, Reader& reader) {
         if (node.kind != Node::Kind::Object)
-            return reader.Fail("expected an object, found " + Describe(node));
+            return reader.Fail("expected an object, found " + Summarize(node));
         Map fresh;
         for (const auto& [text, item] : node.members) {
             auto step = reader.Member(text);
