@@ -69,16 +69,6 @@ public:
     GameObject* BuildPrefab(const std::function<GameObject*()>& build);
     bool IsPrefab(const GameObject* object) const;
 
-    // Engine-wide services (screen, input, resources, ...): one of each type per engine, made on first
-    // use and destroyed with the engine, after its scenes.
-    template <class T>
-    T& Service() {
-        auto found = _services.find(std::type_index(typeid(T)));
-        if (found == _services.end())
-            found = _services.emplace(std::type_index(typeid(T)), std::make_shared<T>()).first;
-        return *static_cast<T*>(found->second.get());
-    }
-
     // Internal to the engine's own types.
     struct SceneData;
     SceneData* FindScene(int handle);
@@ -162,8 +152,6 @@ private:
     bool _quit = false;
     bool _tornDown = false;
     Engine* _previous = nullptr;
-    // Last, so that services go first, while the engine's events still exist.
-    std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
 };
 
 // Copies an object with its children and components under `parent` (or into the active scene).
