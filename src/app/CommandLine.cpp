@@ -30,6 +30,7 @@ std::string CommandLineHelp() {
            "  --remote-config FILE  what the publisher SDK stand-in serves as the remote configuration\n"
            "  --seed N              seed of the engine's shared random generator (default 0)\n"
            "  --log-level LEVEL     info, warning, error or exception (default info)\n"
+           "  --check-content       check every scene and prefab of the content folder, then exit\n"
            "  --help                this text\n";
 }
 
@@ -49,6 +50,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         std::string text;
         if (flag == "--help" || flag == "-h") {
             options.help = true;
+        } else if (flag == "--check-content") {
+            options.checkContent = true;
         } else if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--frames") {

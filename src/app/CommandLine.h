@@ -8,6 +8,7 @@
 
 struct CommandLine {
     bool help = false;
+    bool checkContent = false;
     bool headless = true;
     std::optional<int> frames;
     std::optional<float> seconds;

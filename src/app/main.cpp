@@ -13,6 +13,8 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {
@@ -51,8 +53,15 @@ int main(int argc, char** argv) {
     });
     engine::Random::InitState(options.seed);
 
-    engine::SceneManager::RegisterBuilder("Main", [](engine::Scene) {});
-    engine::SceneManager::LoadScene("Main");
+    std::string content = options.contentDir.empty() ? HOUSEDAYS_CONTENT_DIR : options.contentDir;
+    if (!engine::ContentLibrary::Mount(content)) return 1;
+    if (options.checkContent) {
+        auto errors = engine::ContentCheck::Run({"Main"});
+        for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());
+        std::printf("content check: %zu problem(s) in %s\n", errors.size(), content.c_str());
+        return errors.empty() ? 0 : 1;
+    }
+    if (!engine::SceneManager::LoadScene("Main").IsValid()) return 1;
     engine::Log::Info("House Days started (headless)");
 
     // With a limit the loop runs as fast as it can; without one it keeps to real time until stopped.

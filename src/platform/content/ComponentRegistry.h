@@ -1,0 +1,54 @@
+#pragma once
+// Every component type that content files may name: its name, how to add one to an object, and
+// the member description (the same one the JSON layer uses) that its editor fields are read with.
+// A type joins with one line beside the class, in its .cpp:
+//
+//     HOUSEDAYS_COMPONENT(HUDManager);
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/json/Members.h"
+
+namespace engine {
+
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<Component*(GameObject&)> add;
+    // Null for a type without editor fields.
+    const json::Description* description = nullptr;
+};
+
+class ComponentRegistry {
+public:
+    static bool Add(ComponentType type);
+    static const ComponentType* Find(std::string_view name);
+    static const ComponentType* FindFor(const Component& component);
+    static std::vector<const ComponentType*> All();
+};
+
+template <class T>
+bool RegisterComponent(std::string name) {
+    ComponentType type;
+    type.name = std::move(name);
+    type.type = typeid(T);
+    if constexpr (std::is_same_v<T, Transform>) {
+        type.add = [](GameObject& object) -> Component* { return object.transform(); };
+    } else {
+        type.add = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
+    }
+    if constexpr (json::Described<T>) type.description = &json::DescriptionOf<T>();
+    return ComponentRegistry::Add(std::move(type));
+}
+
+}  // namespace engine
+
+#define HOUSEDAYS_COMPONENT_JOIN2(a, b) a##b
+#define HOUSEDAYS_COMPONENT_JOIN(a, b) HOUSEDAYS_COMPONENT_JOIN2(a, b)
+#define HOUSEDAYS_COMPONENT(Type)                                                                    \
+    [[maybe_unused]] static const bool HOUSEDAYS_COMPONENT_JOIN(registeredComponent_, __COUNTER__) = \
+        ::engine::RegisterComponent<Type>(#Type)

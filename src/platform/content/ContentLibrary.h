@@ -1,0 +1,36 @@
+#pragma once
+// The game's authored content on disk: scene files (content/scenes/NAME.json), prefab files
+// (content/prefabs/NAME.json, NAME may hold folders: "3dItems/chair") and the project's tags and
+// layers (content/project.json). Mounting indexes the folder once; scenes and prefabs are then
+// found by name through that index only, so a name from outside can never reach another file.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/content/ObjectFile.h"
+#include "platform/json/Node.h"
+
+namespace engine {
+
+class ContentLibrary {
+public:
+    // Indexes `root` and makes its scenes and prefabs loadable on the current engine. False (logged)
+    // when the folder or its project file cannot be read.
+    static bool Mount(const std::filesystem::path& root);
+    static bool IsMounted();
+    static std::optional<std::filesystem::path> SceneFile(const std::string& name);
+    static std::optional<std::filesystem::path> PrefabFile(const std::string& name);
+    static std::vector<std::string> SceneNames();
+    static std::vector<std::string> PrefabNames();
+
+    // Reads and parses a content file; false with the reason when it is missing, too big or not JSON.
+    static bool ReadFile(const std::filesystem::path& file, json::Node& out, std::string& error);
+    // Builds a prefab's template from its file, for Resources and the content check.
+    static GameObject* BuildPrefab(const std::string& name, std::vector<ContentError>& errors);
+    // Builds a scene file's objects as templates, for the scene loader and the content check.
+    static bool BuildScene(const std::string& name, std::vector<GameObject*>& roots,
+                           std::vector<ContentError>& errors);
+};
+
+}  // namespace engine

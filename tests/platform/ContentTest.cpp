@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Engine.h"
+#include "platform/LayerMask.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Door : public Behaviour {
+public:
+    float _openAngle = 90;
+    bool awoke = false;
+    void Awake() override { awoke = true; }
+    static void Describe(json::Members<Door>& m) { m.Field("_openAngle", &Door::_openAngle); }
+};
+
+class Room : public Behaviour {
+public:
+    std::string _title;
+    Ref<Door> _door;
+    Ref<GameObject> _lamp;
+    std::vector<Ref<GameObject>> _spots;
+    Color _tint = Color::white();
+    static void Describe(json::Members<Room>& m) {
+        m.Field("_title", &Room::_title)
+            .Field("_door", &Room::_door)
+            .Field("_lamp", &Room::_lamp)
+            .Field("_spots", &Room::_spots)
+            .Field("_tint", &Room::_tint);
+    }
+};
+
+HOUSEDAYS_COMPONENT(Door);
+HOUSEDAYS_COMPONENT(Room);
+
+class ContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("housedays-content-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "scenes");
+        fs::create_directories(root / "prefabs" / "Props");
+        Write("project.json", R"({"tags": ["Floor"], "layers": {"8": "Object"}})");
+        Write("prefabs/Props/Door.json", R"({"root": {"name": "Door", "layer": "Object",
+            "components": [{"type": "Door", "fields": {"_openAngle": 45}}],
+            "children": [{"name": "Handle", "position": [0.4, 1, 0]}]}})");
+        Write("scenes/House.json", R"({"objects": [
+            {"name": "Kitchen", "tag": "Floor", "position": {"x": 1, "y": 0, "z": 2}, "rotation": [0, 90, 0],
+             "components": [{"type": "Room", "fields": {"_title": "Kitchen", "_door": "Kitchen/Door",
+                 "_lamp": "Lamp", "_spots": ["Kitchen/Spot", "Lamp"], "_tint": {"r": 1, "g": 0.5, "b": 0, "a": 1}}}],
+             "children": [
+                {"prefab": "Props/Door", "position": [0, 0, 3],
+                 "overrides": [{"type": "Door", "fields": {"_openAngle": 120}}]},
+                {"name": "Spot", "active": false}]},
+            {"name": "Lamp", "scale": [2, 2, 2]}]})");
+        SceneManager::RegisterBuilder("Main", [](Scene) {});
+        SceneManager::LoadScene("Main");
+        ASSERT_TRUE(ContentLibrary::Mount(root));
+    }
+    void TearDown() override { fs::remove_all(root); }
+    void Write(const std::string& relative, const std::string& text) {
+        fs::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << text;
+    }
+
+    fs::path root;
+    Engine engine;
+};
+
+TEST_F(ContentTest, ASceneFileLoadsIntoTheObjectsItDescribes) {
+    SceneManager::LoadSceneAsync("House");
+    engine.Tick(0.016f);
+    Scene house = SceneManager::GetSceneByName("House");
+    ASSERT_TRUE(house.IsValid());
+    auto roots = house.GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    GameObject* kitchen = roots[0];
+    EXPECT_EQ(kitchen->name(), "Kitchen");
+    EXPECT_EQ(kitchen->tag(), "Floor");
+    EXPECT_TRUE(Approximately(kitchen->transform()->position(), {1, 0, 2}));
+    EXPECT_TRUE(Approximately(kitchen->transform()->forward(), Vector3::right()));
+
+    auto* room = kitchen->GetComponent<Room>();
+    ASSERT_NE(room, nullptr);
+    GameObject* door = kitchen->transform()->Find("Door")->gameObject();
+    EXPECT_EQ(door->layer(), LayerMask::NameToLayer("Object"));
+    EXPECT_EQ(room->_title, "Kitchen");
+    EXPECT_EQ(room->_door.get(), door->GetComponent<Door>());
+    EXPECT_EQ(room->_lamp.get(), roots[1]);
+    ASSERT_EQ(room->_spots.size(), 2u);
+    EXPECT_EQ(room->_spots[0].get(), kitchen->transform()->Find("Spot")->gameObject());
+    EXPECT_FALSE(room->_spots[0]->activeSelf());
+    EXPECT_FLOAT_EQ(room->_tint.g, 0.5f);
+    EXPECT_FLOAT_EQ(door->GetComponent<Door>()->_openAngle, 120.0f);
+    EXPECT_TRUE(door->GetComponent<Door>()->awoke);
+    EXPECT_NE(door->transform()->Find("Handle"), nullptr);
+    EXPECT_TRUE(Approximately(roots[1]->transform()->localScale(), {2, 2, 2}));
+}
+
+TEST_F(ContentTest, APrefabLoadsAsASleepingTemplate) {
+    auto* door = Resources::Load<Door>("Props/Door");
+    ASSERT_NE(door, nullptr);
+    EXPECT_FLOAT_EQ(door->_openAngle, 45.0f);
+    EXPECT_FALSE(door->awoke);
+    EXPECT_EQ(FindObjectOfType<Door>(), nullptr);
+    auto* copy = Instantiate(*door, nullptr);
+    EXPECT_TRUE(copy->awoke);
+}
+
+TEST_F(ContentTest, BrokenFilesLoadNothingAndSayWhere) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "components": [{"type": "Sofa"}]}]})",
+         "A: components: unknown component type 'Sofa'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Door", "fields": {"_width": 1}}]}]})",
+         "A: _width: unknown field"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Room", "fields": {"_lamp": "Nowhere"}}]}]})",
+         "A: _lamp: no object at 'Nowhere'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Room", "fields": {"_door": "A"}}]}]})",
+         "A: _door: 'A' is not of the field's type"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Door", "fields": {"_openAngle": "wide"}}]}]})",
+         "A: _openAngle: expected a number"},
+        {R"({"objects": [{"name": "A", "tag": "Ceiling"}]})", "A: tag: no tag named"},
+        {R"({"objects": [{"name": "A", "layer": "Sky"}]})", "A: layer: no layer named"},
+        {R"({"objects": [{"prefab": "../scenes/House"}]})", "prefab: no prefab named"},
+        {R"({"objects": [{"name": "A", "colour": "red"}]})", "A: colour: unknown key"},
+        {R"({"objects": [)", "scenes/Broken.json"},
+    };
+    for (const Case& c : cases) {
+        Write("scenes/Broken.json", c.text);
+        ASSERT_TRUE(ContentLibrary::Mount(root));
+        LogCapture log;
+        SceneManager::LoadSceneAsync("Broken");
+        engine.Tick(0.016f);
+        EXPECT_TRUE(log.Contains(c.expected)) << c.text;
+        EXPECT_TRUE(SceneManager::GetSceneByName("Broken").GetRootGameObjects().empty()) << c.text;
+        EXPECT_EQ(FindObjectOfType<Door>(), nullptr) << c.text;
+        SceneManager::UnloadSceneAsync(SceneManager::GetSceneByName("Broken"));
+        engine.Tick(0.016f);
+    }
+}
+
+TEST_F(ContentTest, APrefabThatHoldsItselfIsAnError) {
+    Write("prefabs/Loop.json", R"({"root": {"name": "Loop", "children": [{"prefab": "Loop"}]}})");
+    ASSERT_TRUE(ContentLibrary::Mount(root));
+    LogCapture log;
+    EXPECT_EQ(Resources::Load("Loop"), nullptr);
+    EXPECT_TRUE(log.Contains("holds an instance of itself"));
+}
+
+TEST_F(ContentTest, TheCheckPassesOnGoodContentAndNamesEveryProblem) {
+    EXPECT_TRUE(ContentCheck::Run({"House"}).empty());
+    Write("prefabs/Bad.json",
+          R"({"root": {"name": "Bad", "components": [{"type": "Door", "fields": {"_openAngle": true}}]}})");
+    ASSERT_TRUE(ContentLibrary::Mount(root));
+    auto errors = ContentCheck::Run({"House", "Level_99"});
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].ToString(), "prefabs/Bad.json: Bad: _openAngle: expected a number, found true");
+    EXPECT_EQ(errors[1].file, "scenes/Level_99.json");
+}
+
+TEST(RepositoryContentTest, TheGamesOwnContentPassesTheCheck) {
+    const char* content = std::getenv("HOUSEDAYS_CONTENT");
+    ASSERT_NE(content, nullptr);
+    Engine engine;
+    ASSERT_TRUE(ContentLibrary::Mount(content));
+    for (const auto& error : ContentCheck::Run({"Main"})) ADD_FAILURE() << error.ToString();
+}
+
+}  // namespace
