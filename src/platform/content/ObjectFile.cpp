@@ -37,7 +37,7 @@ public:
 
     GameObject* BuildObject(const Node& node, Transform* parent, const std::string& parentPath) {
         if (node.kind != Node::Kind::Object) {
-            Error(parentPath, "", "an object must be a JSON object, found " + json::Describe(node));
+            Error(parentPath, "", "an object must be a JSON object, found " + json::Summarize(node));
             return nullptr;
         }
         const Node* prefab = Member(node, "prefab");
@@ -131,7 +131,7 @@ private:
     void ApplyPlacement(const Node& node, GameObject& object, const std::string& path) {
         if (const Node* tag = Member(node, "tag")) {
             if (tag->kind != Node::Kind::String || !LayerMask::TagExists(tag->text)) {
-                Error(path, "tag", "no tag named " + json::Describe(*tag));
+                Error(path, "tag", "no tag named " + json::Summarize(*tag));
             } else {
                 object.SetTag(tag->text);
             }
@@ -139,7 +139,7 @@ private:
         if (const Node* layer = Member(node, "layer")) {
             int index = layer->kind == Node::Kind::String ? LayerMask::NameToLayer(layer->text) : -1;
             if (index < 0) {
-                Error(path, "layer", "no layer named " + json::Describe(*layer));
+                Error(path, "layer", "no layer named " + json::Summarize(*layer));
             } else {
                 object.SetLayer(index);
             }

@@ -65,7 +65,7 @@ struct ValueTraits<Ref<T>> {
             return true;
         }
         if (node.kind != Node::Kind::String)
-            return reader.Fail("expected a path or null, found " + Describe(node));
+            return reader.Fail("expected a path or null, found " + Summarize(node));
         const ReferenceScope* scope = ReferenceScope::Active();
         if (!scope) return reader.Fail("references can only be read from content files");
         std::string_view text = node.text;

@@ -27,7 +27,7 @@ bool ReadComponents(const Node& node, const std::array<std::string_view, N>& nam
         return true;
     }
     if (node.kind != Node::Kind::Object)
-        return reader.Fail("expected an object or an array, found " + Describe(node));
+        return reader.Fail("expected an object or an array, found " + Summarize(node));
     for (const auto& [key, value] : node.members) {
         auto step = reader.Member(key);
         std::size_t i = 0;
