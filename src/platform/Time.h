@@ -1,5 +1,7 @@
 #pragma once
 // The frame's clocks: game time (scaled), unscaled time, real time read live, frame count, fixed step.
+#include "platform/SystemLanguage.h"
+
 namespace engine {
 
 class Time {
@@ -26,6 +28,9 @@ public:
     // Asks the frame loop to end; quit is then delivered to every component.
     static void Quit();
     static bool isQuitRequested();
+    // The device's language; English until the platform (or a test) says otherwise.
+    static SystemLanguage systemLanguage();
+    static void SetSystemLanguage(SystemLanguage language);
 };
 
 }  // namespace engine
