@@ -1,0 +1,18 @@
+#pragma once
+// A walking path authored in a scene: the points a scenario walks a character along.
+#include <vector>
+
+#include "foundation/WayPoints.h"
+#include "platform/Component.h"
+
+class WayPointsBehaviour : public engine::Behaviour, public IWayPoints {
+public:
+    const std::vector<engine::Vector3>& Points() const override { return _points; }
+    void SetPoints(std::vector<engine::Vector3> points) { _points = std::move(points); }
+
+    // What a freshly placed path starts with in the scene editor: a straight walk of eight metres.
+    void Reset() { _points = {{-4.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}}; }
+
+private:
+    std::vector<engine::Vector3> _points;
+};

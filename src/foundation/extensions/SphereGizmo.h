@@ -1,0 +1,17 @@
+#pragma once
+// A marker that scene authors place to see a point in the editor. The game has no editor drawing,
+// so at run time the marker only removes itself.
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+class SphereGizmo : public engine::Behaviour {
+public:
+    float Size() const { return _size; }
+    engine::Color Color() const { return _color; }
+
+    void Awake() override;
+
+private:
+    float _size = 0.1f;
+    engine::Color _color{1.0f, 0.0f, 1.0f, 1.0f};
+};
