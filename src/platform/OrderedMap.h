@@ -7,6 +7,19 @@
 
 namespace engine {
 
+namespace detail {
+// Removes the entry at `position` from an insertion-ordered container and renumbers its index.
+template <class Items, class Index>
+void EraseOrdered(Items& items, Index& index, typename Index::iterator found) {
+    std::size_t position = found->second;
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(position));
+    index.erase(found);
+    for (auto& entry : index) {
+        if (entry.second > position) --entry.second;
+    }
+}
+}  // namespace detail
+
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
 public:
@@ -54,12 +67,7 @@ public:
     bool Remove(const K& key) {
         auto it = _index.find(key);
         if (it == _index.end()) return false;
-        std::size_t position = it->second;
-        _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(position));
-        _index.erase(it);
-        for (auto& entry : _index) {
-            if (entry.second > position) --entry.second;
-        }
+        detail::EraseOrdered(_items, _index, it);
         return true;
     }
     void Clear() {
@@ -99,12 +107,7 @@ public:
     bool Remove(const T& item) {
         auto it = _index.find(item);
         if (it == _index.end()) return false;
-        std::size_t position = it->second;
-        _items.erase(_items.begin() + static_cast<std::ptrdiff_t>(position));
-        _index.erase(it);
-        for (auto& entry : _index) {
-            if (entry.second > position) --entry.second;
-        }
+        detail::EraseOrdered(_items, _index, it);
         return true;
     }
     void Clear() {

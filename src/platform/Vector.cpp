@@ -3,12 +3,27 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Unsigned angle in degrees from the dot product and the squared lengths.
+float AngleFromDot(float dot, float sqrLengths) {
+    float denominator = std::sqrt(sqrLengths);
+    if (denominator < 1e-15f) return 0.0f;
+    return std::acos(Mathf::Clamp(dot / denominator, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+}
+
+template <class V>
+V MoveTowardsPoint(V current, V target, float maxDistanceDelta) {
+    V delta = target - current;
+    float distance = delta.magnitude();
+    if (distance <= maxDistanceDelta || distance == 0.0f) return target;
+    return current + delta / distance * maxDistanceDelta;
+}
+
+}  // namespace
 
 float Vector2::Angle(Vector2 from, Vector2 to) {
-    float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < 1e-15f) return 0.0f;
-    float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
+    return AngleFromDot(Dot(from, to), from.sqrMagnitude() * to.sqrMagnitude());
 }
 
 float Vector2::SignedAngle(Vector2 from, Vector2 to) {
@@ -17,10 +32,7 @@ float Vector2::SignedAngle(Vector2 from, Vector2 to) {
 }
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
-    Vector2 delta = target - current;
-    float distance = delta.magnitude();
-    if (distance <= maxDistanceDelta || distance == 0.0f) return target;
-    return current + delta / distance * maxDistanceDelta;
+    return MoveTowardsPoint(current, target, maxDistanceDelta);
 }
 
 Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
@@ -36,17 +48,11 @@ Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
 }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
-    Vector3 delta = target - current;
-    float distance = delta.magnitude();
-    if (distance <= maxDistanceDelta || distance == 0.0f) return target;
-    return current + delta / distance * maxDistanceDelta;
+    return MoveTowardsPoint(current, target, maxDistanceDelta);
 }
 
 float Vector3::Angle(Vector3 from, Vector3 to) {
-    float denominator = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
-    if (denominator < 1e-15f) return 0.0f;
-    float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
-    return std::acos(cosine) * Mathf::Rad2Deg;
+    return AngleFromDot(Dot(from, to), from.sqrMagnitude() * to.sqrMagnitude());
 }
 
 float Vector3::SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {

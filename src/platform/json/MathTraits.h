@@ -12,96 +12,94 @@
 
 namespace engine::json {
 
-// Reads N float components named by `names` from an object or an array of exactly N numbers.
-template <std::size_t N>
-bool ReadComponents(const Node& node, const std::array<std::string_view, N>& names,
-                    std::array<float*, N> into, Reader& reader) {
-    if (node.kind == Node::Kind::Array) {
-        if (node.items.size() != N)
-            return reader.Fail("expected " + std::to_string(N) + " numbers, found " +
-                               std::to_string(node.items.size()));
-        for (std::size_t i = 0; i < N; ++i) {
-            auto step = reader.Element(i);
-            if (!ValueTraits<float>::Read(node.items[i], *into[i], reader)) return false;
+// Which float members a value is made of, and their names in texts.
+template <class V>
+struct FloatLayout;
+
+template <>
+struct FloatLayout<Vector2> {
+    static constexpr std::array<std::string_view, 2> names{"x", "y"};
+    static constexpr std::array<float Vector2::*, 2> members{&Vector2::x, &Vector2::y};
+};
+template <>
+struct FloatLayout<Vector3> {
+    static constexpr std::array<std::string_view, 3> names{"x", "y", "z"};
+    static constexpr std::array<float Vector3::*, 3> members{&Vector3::x, &Vector3::y, &Vector3::z};
+};
+template <>
+struct FloatLayout<Vector4> {
+    static constexpr std::array<std::string_view, 4> names{"x", "y", "z", "w"};
+    static constexpr std::array<float Vector4::*, 4> members{&Vector4::x, &Vector4::y, &Vector4::z,
+                                                             &Vector4::w};
+};
+template <>
+struct FloatLayout<Quaternion> {
+    static constexpr std::array<std::string_view, 4> names{"x", "y", "z", "w"};
+    static constexpr std::array<float Quaternion::*, 4> members{&Quaternion::x, &Quaternion::y,
+                                                                &Quaternion::z, &Quaternion::w};
+};
+template <>
+struct FloatLayout<Color> {
+    static constexpr std::array<std::string_view, 4> names{"r", "g", "b", "a"};
+    static constexpr std::array<float Color::*, 4> members{&Color::r, &Color::g, &Color::b, &Color::a};
+};
+
+template <class V>
+struct FloatComponentsTraits {
+    using Layout = FloatLayout<V>;
+    static constexpr std::size_t N = Layout::names.size();
+
+    static void Write(const V& value, Json& out) {
+        out = Json::object();
+        for (std::size_t i = 0; i < N; ++i)
+            ValueTraits<float>::Write(value.*Layout::members[i], out[std::string(Layout::names[i])]);
+    }
+
+    static bool Read(const Node& node, V& value, Reader& reader) {
+        V read = value;
+        if (node.kind == Node::Kind::Array) {
+            if (node.items.size() != N)
+                return reader.Fail("expected " + std::to_string(N) + " numbers, found " +
+                                   std::to_string(node.items.size()));
+            for (std::size_t i = 0; i < N; ++i) {
+                auto step = reader.Element(i);
+                if (!ValueTraits<float>::Read(node.items[i], read.*Layout::members[i], reader)) return false;
+            }
+        } else if (node.kind == Node::Kind::Object) {
+            for (const auto& [key, item] : node.members) {
+                auto step = reader.Member(key);
+                for (std::size_t i = 0; i < N; ++i) {
+                    if (Layout::names[i] == key &&
+                        !ValueTraits<float>::Read(item, read.*Layout::members[i], reader))
+                        return false;
+                }
+            }
+        } else {
+            return reader.Fail("expected an object or an array, found " + Summarize(node));
         }
-        return true;
-    }
-    if (node.kind != Node::Kind::Object)
-        return reader.Fail("expected an object or an array, found " + Summarize(node));
-    for (const auto& [key, value] : node.members) {
-        auto step = reader.Member(key);
-        std::size_t i = 0;
-        while (i < N && names[i] != key) ++i;
-        if (i == N) continue;
-        if (!ValueTraits<float>::Read(value, *into[i], reader)) return false;
-    }
-    return true;
-}
-
-template <std::size_t N>
-void WriteComponents(const std::array<std::string_view, N>& names, const std::array<float, N>& values,
-                     Json& out) {
-    out = Json::object();
-    for (std::size_t i = 0; i < N; ++i) ValueTraits<float>::Write(values[i], out[std::string(names[i])]);
-}
-
-template <>
-struct ValueTraits<Vector2> {
-    static constexpr std::array<std::string_view, 2> kNames{"x", "y"};
-    static void Write(const Vector2& v, Json& out) { WriteComponents(kNames, {v.x, v.y}, out); }
-    static bool Read(const Node& node, Vector2& v, Reader& reader) {
-        Vector2 read = v;
-        if (!ReadComponents(node, kNames, {&read.x, &read.y}, reader)) return false;
-        v = read;
+        value = read;
         return true;
     }
 };
 
 template <>
-struct ValueTraits<Vector3> {
-    static constexpr std::array<std::string_view, 3> kNames{"x", "y", "z"};
-    static void Write(const Vector3& v, Json& out) { WriteComponents(kNames, {v.x, v.y, v.z}, out); }
-    static bool Read(const Node& node, Vector3& v, Reader& reader) {
-        Vector3 read = v;
-        if (!ReadComponents(node, kNames, {&read.x, &read.y, &read.z}, reader)) return false;
-        v = read;
-        return true;
-    }
-};
-
+struct ValueTraits<Vector2> : FloatComponentsTraits<Vector2> {};
 template <>
-struct ValueTraits<Vector4> {
-    static constexpr std::array<std::string_view, 4> kNames{"x", "y", "z", "w"};
-    static void Write(const Vector4& v, Json& out) { WriteComponents(kNames, {v.x, v.y, v.z, v.w}, out); }
-    static bool Read(const Node& node, Vector4& v, Reader& reader) {
-        Vector4 read = v;
-        if (!ReadComponents(node, kNames, {&read.x, &read.y, &read.z, &read.w}, reader)) return false;
-        v = read;
-        return true;
-    }
-};
+struct ValueTraits<Vector3> : FloatComponentsTraits<Vector3> {};
+template <>
+struct ValueTraits<Vector4> : FloatComponentsTraits<Vector4> {};
+template <>
+struct ValueTraits<Color> : FloatComponentsTraits<Color> {};
 
+// Quaternions are kept unit length; all zeros is no rotation at all and is refused.
 template <>
 struct ValueTraits<Quaternion> {
-    static constexpr std::array<std::string_view, 4> kNames{"x", "y", "z", "w"};
-    static void Write(const Quaternion& q, Json& out) { WriteComponents(kNames, {q.x, q.y, q.z, q.w}, out); }
+    static void Write(const Quaternion& q, Json& out) { FloatComponentsTraits<Quaternion>::Write(q, out); }
     static bool Read(const Node& node, Quaternion& q, Reader& reader) {
         Quaternion read = q;
-        if (!ReadComponents(node, kNames, {&read.x, &read.y, &read.z, &read.w}, reader)) return false;
+        if (!FloatComponentsTraits<Quaternion>::Read(node, read, reader)) return false;
         if (Quaternion::Dot(read, read) < 1e-12f) return reader.Fail("a rotation cannot be all zeros");
         q = read.normalized();
-        return true;
-    }
-};
-
-template <>
-struct ValueTraits<Color> {
-    static constexpr std::array<std::string_view, 4> kNames{"r", "g", "b", "a"};
-    static void Write(const Color& c, Json& out) { WriteComponents(kNames, {c.r, c.g, c.b, c.a}, out); }
-    static bool Read(const Node& node, Color& c, Reader& reader) {
-        Color read = c;
-        if (!ReadComponents(node, kNames, {&read.r, &read.g, &read.b, &read.a}, reader)) return false;
-        c = read;
         return true;
     }
 };
