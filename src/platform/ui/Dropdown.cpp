@@ -1,0 +1,76 @@
+#include "platform/ui/Dropdown.h"
+
+namespace engine {
+
+void Dropdown::AddOptions(const std::vector<std::string>& texts) {
+    for (const auto& text : texts) _options.push_back({text, nullptr});
+    RefreshShownValue();
+}
+
+void Dropdown::AddOptions(const std::vector<OptionData>& options) {
+    _options.insert(_options.end(), options.begin(), options.end());
+    RefreshShownValue();
+}
+
+void Dropdown::ClearOptions() {
+    _options.clear();
+    _value = 0;
+    RefreshShownValue();
+}
+
+void Dropdown::Place(int index, bool notify) {
+    int last = static_cast<int>(_options.size()) - 1;
+    int next = last < 0 ? 0 : Mathf::Clamp(index, 0, last);
+    bool changed = next != _value;
+    _value = next;
+    RefreshShownValue();
+    if (changed && notify) onValueChanged.Raise(_value);
+}
+
+void Dropdown::SetValue(int index) {
+    Place(index, true);
+}
+
+void Dropdown::SetValueWithoutNotify(int index) {
+    Place(index, false);
+}
+
+void Dropdown::SetCaptionText(Text* text) {
+    _captionText = text;
+    RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+    if (!_captionText) return;
+    bool has = _value >= 0 && _value < static_cast<int>(_options.size());
+    _captionText->SetText(has ? _options[static_cast<std::size_t>(_value)].text : std::string());
+}
+
+void Dropdown::Show() {
+    if (isActiveAndEnabled() && IsInteractable()) _expanded = true;
+}
+
+void Dropdown::Hide() {
+    _expanded = false;
+}
+
+void Dropdown::Choose(int index) {
+    if (!_expanded) return;
+    Hide();
+    SetValue(index);
+}
+
+void Dropdown::OnPointerClick(PointerEventData&) {
+    if (_expanded) {
+        Hide();
+    } else {
+        Show();
+    }
+}
+
+void Dropdown::OnDisable() {
+    Selectable::OnDisable();
+    Hide();
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// A scroll view: dragging moves its content inside the viewport along the allowed axes. Clamped
+// content never leaves the viewport's edges; elastic content may be dragged past them and is put
+// back at the edge when the drag ends; unrestricted content goes anywhere. The normalized position
+// is 0 at the left or bottom end and 1 at the right or top end of the scroll range.
+#include "platform/Event.h"
+#include "platform/Ref.h"
+#include "platform/ui/EventInterfaces.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+class ScrollRect : public Behaviour,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
+public:
+    enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+
+    Event<Vector2> onValueChanged;
+
+    RectTransform* content() const { return _content.get(); }
+    void SetContent(RectTransform* content) { _content = content; }
+    // The visible area; the scroll view's own rectangle when none is set.
+    RectTransform* viewport() const;
+    void SetViewport(RectTransform* viewport) { _viewport = viewport; }
+    bool horizontal() const { return _horizontal; }
+    void SetHorizontal(bool value) { _horizontal = value; }
+    bool vertical() const { return _vertical; }
+    void SetVertical(bool value) { _vertical = value; }
+    MovementType movementType() const { return _movementType; }
+    void SetMovementType(MovementType type) { _movementType = type; }
+
+    Vector2 normalizedPosition() const;
+    void SetNormalizedPosition(Vector2 value);
+    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+    void SetHorizontalNormalizedPosition(float value);
+    float verticalNormalizedPosition() const { return normalizedPosition().y; }
+    void SetVerticalNormalizedPosition(float value);
+
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+
+private:
+    struct Extents {
+        Vector2 contentMin, contentMax, viewMin, viewMax;
+    };
+    // Content and viewport rectangles in the viewport's space.
+    bool Measure(Extents& extents) const;
+    // How far the content may move from where it is, per axis, before an edge comes inside.
+    Vector2 ClampOffset(Vector2 anchored) const;
+    void MoveContent(Vector2 anchored);
+
+    Ref<RectTransform> _content;
+    Ref<RectTransform> _viewport;
+    bool _horizontal = true;
+    bool _vertical = true;
+    MovementType _movementType = MovementType::Elastic;
+    bool _dragging = false;
+    Vector2 _pointerStart;
+    Vector2 _contentStart;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// A graphic that shows a string. With no fonts headless, its measured size follows a fixed rule:
+// every character (code point) is half the font size wide, every line is the font size times the line
+// spacing high, and the widest line gives the width.
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
+
+namespace engine {
+
+class Text : public Graphic {
+public:
+    const std::string& text() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    int fontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size > 0 ? size : 1; }
+    float lineSpacing() const { return _lineSpacing; }
+    void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+    TextAnchor alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+private:
+    std::string _text;
+    int _fontSize = 14;
+    float _lineSpacing = 1;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Shader.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "support/InterfaceTestKit.h"
+
+using namespace engine;
+using namespace testing_support;
+
+namespace {
+
+class WidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SceneManager::RegisterBuilder("Main", [](Scene) {});
+        SceneManager::LoadScene("Main");
+        Screen::SetResolution(1000, 1000);
+        GameObject::Create("events")->AddComponent<EventSystem>();
+        canvas = CreateCanvas("canvas", 0);
+    }
+    template <class T>
+    T* CreateWidget(const char* name, Vector2 size = {200, 100}) {
+        RectTransform* rect = CreateRect(name, canvas->transform(), size);
+        rect->gameObject()->AddComponent<Image>();
+        return rect->gameObject()->AddComponent<T>();
+    }
+    Engine engine;
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(WidgetTest, ToggleFlipsOnTapAndShowsItsCheckMark) {
+    auto* toggle = CreateWidget<Toggle>("toggle");
+    auto* check = CreateRect("check", toggle->transform())->gameObject()->AddComponent<Image>();
+    check->SetRaycastTarget(false);
+    toggle->SetGraphic(check);
+    std::vector<bool> values;
+    toggle->onValueChanged.Add([&](bool on) { values.push_back(on); });
+
+    Tap(engine, {500, 500});
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_FALSE(check->enabled());
+    toggle->SetIsOn(false);  // no change, no event
+    toggle->SetIsOnWithoutNotify(true);
+    EXPECT_TRUE(check->enabled());
+    toggle->SetInteractable(false);
+    Tap(engine, {500, 500});
+    EXPECT_EQ(values, std::vector<bool>{false});
+}
+
+TEST_F(WidgetTest, SliderFollowsThePointerAtOnceAndKeepsItsRange) {
+    auto* slider = CreateWidget<Slider>("slider");  // x 400..600 on the screen
+    RectTransform* fill = CreateRect("fill", slider->transform());
+    slider->SetFillRect(fill);
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    std::vector<float> values;
+    slider->onValueChanged.Add([&](float v) { values.push_back(v); });
+
+    Input::InjectTouchDown(0, {460, 500});
+    Frames(engine);
+    Input::InjectTouchMove(0, {556, 500});  // no drag threshold for a slider
+    Frames(engine);
+    Input::InjectTouchMove(0, {900, 500});
+    Frames(engine);
+    Input::InjectTouchUp(0);
+    Frames(engine);
+    EXPECT_EQ(values, (std::vector<float>{3, 8, 10}));
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 1.0f);
+    slider->SetValue(-4);
+    EXPECT_FLOAT_EQ(slider->value(), 0);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.0f);
+    slider->SetDirection(Slider::Direction::RightToLeft);
+    slider->SetNormalizedValue(0.25f);
+    EXPECT_FLOAT_EQ(slider->value(), 2);  // whole numbers round half to even, as everywhere in the engine
+    EXPECT_FLOAT_EQ(fill->anchorMin().x, 0.8f);
+}
+
+TEST_F(WidgetTest, DropdownShowsTheChosenOptionInItsCaption) {
+    auto* dropdown = CreateWidget<Dropdown>("dropdown");
+    auto* caption = CreateRect("caption", dropdown->transform())->gameObject()->AddComponent<Text>();
+    dropdown->SetCaptionText(caption);
+    dropdown->AddOptions(std::vector<std::string>{"Level 1", "Level 2", "Level 3"});
+    EXPECT_EQ(caption->text(), "Level 1");
+    std::vector<int> chosen;
+    dropdown->onValueChanged.Add([&](int index) { chosen.push_back(index); });
+
+    Tap(engine, {500, 500});
+    EXPECT_TRUE(dropdown->IsExpanded());
+    dropdown->Choose(7);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_EQ(caption->text(), "Level 3");
+    dropdown->Choose(0);  // closed: nothing
+    dropdown->ClearOptions();
+    EXPECT_EQ(caption->text(), "");
+    EXPECT_EQ(chosen, std::vector<int>{2});
+}
+
+TEST_F(WidgetTest, InputFieldKeepsWhatItsContentTypeAllows) {
+    auto* field = CreateWidget<InputField>("field");
+    auto* shown = CreateRect("text", field->transform())->gameObject()->AddComponent<Text>();
+    field->SetTextComponent(shown);
+    std::vector<std::string> ended;
+    field->onEndEdit.Add([&](const std::string& text) { ended.push_back(text); });
+
+    struct Case {
+        InputField::ContentType type;
+        int limit;
+        std::string typed, kept;
+    };
+    for (const Case& c : std::vector<Case>{{InputField::ContentType::Standard, 0, "Bob's day", "Bob's day"},
+                                           {InputField::ContentType::IntegerNumber, 0, "-12a3-", "-123"},
+                                           {InputField::ContentType::DecimalNumber, 0, "1.5.2x", "1.52"},
+                                           {InputField::ContentType::IntegerNumber, 3, "98765", "987"}}) {
+        field->SetContentType(c.type);
+        field->SetCharacterLimit(c.limit);
+        field->SetText(c.typed);
+        EXPECT_EQ(field->text(), c.kept) << c.typed;
+        EXPECT_EQ(shown->text(), c.kept);
+    }
+    Tap(engine, {500, 500});
+    EXPECT_TRUE(field->isFocused());
+    field->SetEnabled(false);
+    EXPECT_EQ(ended, std::vector<std::string>{"987"});
+}
+
+TEST_F(WidgetTest, TextMeasuresCodePointsAndLines) {
+    auto* text = CreateRect("text", canvas->transform())->gameObject()->AddComponent<Text>();
+    text->SetFontSize(20);
+    EXPECT_EQ(text->preferredHeight(), 0);
+    text->SetText("DAY 12\nGut gemacht! \xc3\xa4\xc3\xb6");
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 15 * 10.0f);
+    EXPECT_FLOAT_EQ(text->preferredHeight(), 40);
+}
+
+TEST_F(WidgetTest, AMaterialCopyIsAnInstanceOfItsOwn) {
+    auto shared = std::make_shared<Material>("Shadow");
+    shared->DeclareFloat("_Fade", 0);
+    auto* image = CreateRect("shadow", canvas->transform())->gameObject()->AddComponent<Image>();
+    image->SetMaterial(shared);
+    image->SetMaterial(std::make_shared<Material>(*image->material()));
+    int fade = Shader::PropertyToID("_Fade");
+    image->material()->SetFloat(fade, 1);
+    EXPECT_FLOAT_EQ(shared->GetFloat(fade), 0);
+    EXPECT_TRUE(image->material()->HasProperty(fade));
+    EXPECT_FALSE(image->material()->HasProperty("_Other"));
+    EXPECT_EQ(Shader::PropertyName(fade), "_Fade");
+    image->SetFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1.0f);
+}
+
+}  // namespace
