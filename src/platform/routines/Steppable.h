@@ -22,6 +22,10 @@ namespace engine {
 class Steppable;
 using StepPtr = std::shared_ptr<Steppable>;
 
+// A steppable handed over by value (a routine, a wait object), to be moved into shared ownership.
+template <class T>
+concept OwnedStep = std::derived_from<std::remove_cvref_t<T>, Steppable> && !std::is_lvalue_reference_v<T>;
+
 // Waits `seconds` of game (scaled) time when the engine steps it; opaque to hand-stepping drivers.
 struct WaitForSeconds {
     explicit WaitForSeconds(float seconds_) : seconds(seconds_) {}
@@ -47,10 +51,8 @@ public:
     Yield(RoutineHandle handle) : _kind(Kind::Handle), _handle(std::move(handle)) {}
     Yield(StepPtr nested) : _kind(nested ? Kind::Nested : Kind::NextFrame), _nested(std::move(nested)) {}
     // A steppable passed by value (a routine, a wait object) is moved into shared ownership.
-    template <class T>
-    requires std::derived_from<std::remove_cvref_t<T>, Steppable> &&
-        (!std::is_lvalue_reference_v<T>)Yield(T&& step)
-        : _kind(Kind::Nested), _nested(std::make_shared<std::remove_cvref_t<T>>(std::move(step))) {}
+    template <OwnedStep T>
+    Yield(T&& step);
 
     Kind kind() const { return _kind; }
     float seconds() const { return _seconds; }
@@ -75,5 +77,17 @@ public:
     // Starts over. Most routines cannot: the default logs a not-supported error and does nothing.
     virtual void Reset();
 };
+
+// A routine or wait object moved into shared ownership, seen through the step interface.
+template <OwnedStep T>
+StepPtr MakeStep(T&& step) {
+    return std::make_shared<std::remove_cvref_t<T>>(std::move(step));
+}
+inline StepPtr MakeStep(StepPtr step) {
+    return step;
+}
+
+template <OwnedStep T>
+Yield::Yield(T&& step) : _kind(Kind::Nested), _nested(MakeStep(std::move(step))) {}
 
 }  // namespace engine
