@@ -1,0 +1,7 @@
+#pragma once
+// The pool of emoji reactions, the scene's single instance in the interface canvas; its templates define the
+// emoji numbers.
+#include "characters/ObjectReaction.h"
+#include "foundation/factories/TypedFactory.h"
+
+class ObjectReactionFactory : public TypedFactory<ObjectReactionFactory, ObjectReaction> {};

@@ -1,0 +1,27 @@
+#include "foundation/factories/FactoryManager.h"
+
+#include "platform/Engine.h"
+
+engine::Ref<FactoryManager> FactoryManager::_instance;
+
+FactoryManager* FactoryManager::Instance() {
+    if (!_instance) _instance = engine::FindObjectOfType<FactoryManager>();
+    return _instance.get();
+}
+
+void FactoryManager::Awake() {
+    _factories.clear();
+    for (IBaseFactory* factory : GetComponents<IBaseFactory>()) _factories.emplace_back(factory);
+}
+
+void FactoryManager::ReturnAllProducts() {
+    for (auto& factory : _factories) {
+        if (factory) factory->ReturnAllProducts();
+    }
+}
+
+void FactoryManager::UnloadInactiveProducts() {
+    for (auto& factory : _factories) {
+        if (factory) factory->UnloadInactiveProducts();
+    }
+}
