@@ -1,0 +1,20 @@
+#pragma once
+// The interface camera: the camera every screen canvas is drawn through, and the click sound of
+// buttons that have none of their own. One per scene set, found on first use.
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/ui/Camera.h"
+
+class UICamera : public engine::Behaviour {
+public:
+    engine::Ref<engine::Camera> _camera;
+    engine::AudioClipPtr _defaultClickSound;
+
+    // The cached camera while it lives; otherwise the one found in the loaded scenes, or null.
+    static UICamera* Instance();
+    engine::Camera* Camera() const { return _camera.get(); }
+
+private:
+    static engine::Ref<UICamera> _instance;
+};
