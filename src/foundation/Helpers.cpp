@@ -2,6 +2,26 @@
 
 #include <cmath>
 
+#include "foundation/IGameplayCamera.h"
+#include "foundation/IInterfaceCamera.h"
+#include "platform/Engine.h"
+#include "platform/Ref.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/RectTransformUtility.h"
+
+namespace {
+
+// The camera components are found by type once and kept while they live, since interface elements
+// convert points every frame.
+template <class Source>
+engine::Camera* CameraOf() {
+    static engine::Ref<Source> cached;
+    if (!cached) cached = engine::FindObjectOfType<Source>();
+    return cached ? cached->Camera() : nullptr;
+}
+
+}  // namespace
+
 engine::Rng& Helpers::Random() {
     static engine::Rng generator;
     return generator;
@@ -40,4 +60,13 @@ engine::Vector3 Helpers::RandomDirectionXZ() {
     float x = static_cast<float>(Random().Range(-10, 11));
     float z = static_cast<float>(Random().Range(-10, 11));
     return engine::Vector3(x, 0.0f, z).normalized();
+}
+
+bool Helpers::WorldToScreenPoint(engine::Vector3 worldPosition, const engine::RectTransform* rect,
+                                 engine::Vector2& localPoint) {
+    engine::Camera* gameplayCamera = CameraOf<IGameplayCamera>();
+    if (!gameplayCamera || !rect) return false;
+    engine::Vector3 screenPoint = gameplayCamera->WorldToScreenPoint(worldPosition);
+    return engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        rect, {screenPoint.x, screenPoint.y}, CameraOf<IInterfaceCamera>(), localPoint);
 }

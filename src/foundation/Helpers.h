@@ -1,6 +1,7 @@
 #pragma once
 // General helpers of the game: random picks from lists (one of them reproducible forever from a
-// seed), vector component setters, and angle and axis helpers.
+// seed), vector component setters, angle and axis helpers, and the projection of world points into
+// interface rectangles.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,10 @@
 
 #include "platform/Random.h"
 #include "platform/Vector.h"
+
+namespace engine {
+class RectTransform;
+}
 
 class Helpers {
 public:
@@ -66,4 +71,12 @@ public:
     static float FixAngle(float angle);
     // A flat direction of length 1 from two whole draws in [-10, 10]; zero when both draws are 0.
     static engine::Vector3 RandomDirectionXZ();
+
+    // Projects a world point through the gameplay camera to the screen, and the screen point through
+    // the interface camera into the local space of `rect`. False, with `localPoint` left alone, when
+    // there is no gameplay camera or the screen point does not reach the rectangle's plane; whether
+    // the point lies inside the rectangle is not asked. Without an interface camera the rectangle is
+    // taken as drawn straight onto the screen.
+    static bool WorldToScreenPoint(engine::Vector3 worldPosition, const engine::RectTransform* rect,
+                                   engine::Vector2& localPoint);
 };

@@ -8,10 +8,16 @@
 
 #include "foundation/Colors.h"
 #include "foundation/Helpers.h"
+#include "foundation/IGameplayCamera.h"
+#include "foundation/IInterfaceCamera.h"
 #include "foundation/WayPoints.h"
 #include "foundation/WayPointsBehaviour.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 
 using engine::Vector2;
 using engine::Vector3;
@@ -160,6 +166,84 @@ TEST(HelpersTest, AFreshlyPlacedPathIsAStraightWalk) {
     EXPECT_EQ(path->Points(), (std::vector<Vector3>{{-4, 0, 0}, {4, 0, 0}}));
     const IWayPoints& way = *path;
     EXPECT_EQ(WayPointsExtensions::GetFirstPoint(way), Vector3(-4, 0, 0));
+}
+
+template <class Role>
+class CameraHolder : public engine::Behaviour, public Role {
+public:
+    engine::Ref<engine::Camera> _camera;
+    engine::Camera* Camera() const override { return _camera.get(); }
+};
+using GameplayCameraHolder = CameraHolder<IGameplayCamera>;
+using InterfaceCameraHolder = CameraHolder<IInterfaceCamera>;
+
+class WorldToScreenPointTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::SceneManager::RegisterBuilder("Main", [](engine::Scene) {});
+        engine::SceneManager::LoadScene("Main");
+        engine::Screen::SetResolution(1000, 500);
+        canvas = engine::GameObject::Create<engine::RectTransform>("canvas")->AddComponent<engine::Canvas>();
+        button = static_cast<engine::RectTransform*>(
+            engine::GameObject::Create<engine::RectTransform>("button", canvas->transform())->transform());
+        button->SetAnchorMin({0, 0});
+        button->SetAnchorMax({0, 0});
+        button->SetAnchoredPosition({100, 100});  // 100 pixels from the left and the bottom
+    }
+
+    // A perspective camera at the origin looking along +z: 90 degrees high, so 10 ahead it sees
+    // x in [-20, 20] and y in [-10, 10]. This point lands on the screen at (130, 90), which is
+    // (30, -10) from the button's centre.
+    GameplayCameraHolder* AddGameplayCamera() {
+        auto* object = engine::GameObject::Create("gameplay camera");
+        auto* camera = object->AddComponent<engine::Camera>();
+        camera->SetFieldOfView(90);
+        auto* holder = object->AddComponent<GameplayCameraHolder>();
+        holder->_camera = camera;
+        return holder;
+    }
+    const Vector3 worldPoint{-14.8f, -6.4f, 10.0f};
+
+    engine::Engine engine;
+    engine::Canvas* canvas = nullptr;
+    engine::RectTransform* button = nullptr;
+};
+
+TEST_F(WorldToScreenPointTest, NeedsTheGameplayCamera) {
+    Vector2 local(7, 7);
+    EXPECT_FALSE(Helpers::WorldToScreenPoint(worldPoint, button, local));
+    EXPECT_EQ(local, Vector2(7, 7));
+
+    auto* gameplay = AddGameplayCamera();
+    EXPECT_TRUE(Helpers::WorldToScreenPoint(worldPoint, button, local));
+    engine::Destroy(gameplay->gameObject());
+    engine.Tick(0.02f);
+    EXPECT_FALSE(Helpers::WorldToScreenPoint(worldPoint, button, local));
+}
+
+TEST_F(WorldToScreenPointTest, OnAScreenCanvasPixelsAreInterfaceUnits) {
+    AddGameplayCamera();
+    Vector2 local;
+    ASSERT_TRUE(Helpers::WorldToScreenPoint(worldPoint, button, local));
+    EXPECT_NEAR(local.x, 30, 1e-2f);
+    EXPECT_NEAR(local.y, -10, 1e-2f);
+}
+
+TEST_F(WorldToScreenPointTest, GoesThroughTheInterfaceCameraIntoACameraCanvas) {
+    AddGameplayCamera();
+    auto* object = engine::GameObject::Create("interface camera");
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(90);
+    camera->transform()->SetPosition({0, 0, -100});
+    object->AddComponent<InterfaceCameraHolder>()->_camera = camera;
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(50);
+
+    Vector2 local;
+    ASSERT_TRUE(Helpers::WorldToScreenPoint(worldPoint, button, local));
+    EXPECT_NEAR(local.x, 30, 1e-2f);
+    EXPECT_NEAR(local.y, -10, 1e-2f);
 }
 
 }  // namespace
