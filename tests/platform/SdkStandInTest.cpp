@@ -111,6 +111,20 @@ TEST_F(SdkTest, RemoteConfigurationFileThatCannotBeReadCountsAsAbsent) {
     EXPECT_EQ(log.Count(LogLevel::Error, "missing.json"), 1);
 }
 
+TEST_F(SdkTest, SampleRemoteConfigurationIsServedWithoutComplaint) {
+    const char* content = std::getenv("HOUSEDAYS_CONTENT");
+    ASSERT_NE(content, nullptr);
+    LogCapture log;
+    SdkStandIn::SetRemoteConfigFile(std::filesystem::path(content) / "remote-config" / "sample.json");
+    ZeloKit::init(KeysOfTheRightShape());
+    Frames(5);
+    ASSERT_TRUE(ZeloKit::isInitialized());
+    EXPECT_EQ(ZeloKit::gameConfig()->StartInterstitialLevel, 3);
+    EXPECT_TRUE(ZeloKit::gameConfig()->GameSettingsJson.has_value());
+    EXPECT_FALSE(ZeloKitAdsHelper::IsRewardedVideoAvailable("ad_rewarded_home_upgrade"));
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
+}
+
 TEST_F(SdkTest, RemoteTextsTakeValuesOnlyInPlaceOfZeroToFour) {
     StartSdk(R"({"localized_messages": {
         "greet": "Hi {0}, {1}{1}! {5} {2} %s %n {{0}} {x}",

@@ -32,13 +32,16 @@ protected:
     // Starts the SDK with the given remote configuration and waits until it is ready.
     void StartSdk(const std::string& remoteConfig = {}) {
         if (!remoteConfig.empty()) engine::SdkStandIn::SetRemoteConfigText(remoteConfig);
-        engine::ZeloKitConfig config;
-        config.appKey = "testkey";
-        config.attributionKey = "TESTATTRIBUTION00000000000000000";
-        engine::ZeloKit::init(config);
+        engine::ZeloKit::init(KeysOfTheRightShape());
         for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) Frames(1);
         ASSERT_TRUE(engine::ZeloKit::isInitialized());
         engine::SdkStandIn::ClearTrackedCalls();
+    }
+    static engine::ZeloKitConfig KeysOfTheRightShape() {
+        engine::ZeloKitConfig config;
+        config.appKey = "testkey";
+        config.attributionKey = "TESTATTRIBUTION00000000000000000";
+        return config;
     }
     std::string AnalyticsFile() const {
         std::ifstream in(data.Path() / "analytics.jsonl");
