@@ -10,6 +10,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/json/Json.h"
 
 using namespace engine;
 
@@ -20,17 +21,18 @@ protected:
     void SetUp() override {
         SceneManager::RegisterBuilder("Main", [](Scene) {});
         SceneManager::LoadScene("Main");
-        mixer = std::make_shared<AudioMixer>("Mixer");
-        mixer->AddGroup("Master");
-        mixer->AddGroup("Music", "Master");
-        mixer->AddProperty("Music.Lowpass", 22000.0f);
-        mixer->ExposeParameter("MasterVolume", "Master.Volume");
-        mixer->AddSnapshot("Quiet", {{"Music.Volume", -80.0f}, {"Music.Lowpass", 1000.0f}});
-        mixer->AddSnapshot("Loud", {{"Music.Volume", 0.0f}, {"Music.Lowpass", 22000.0f}});
-        AudioAssets::RegisterMixer(mixer);
+        AudioAssets::RegisterMixer("Mixer", [](AudioMixer& authored) {
+            authored.AddGroup("Master");
+            authored.AddGroup("Music", "Master");
+            authored.AddProperty("Music.Lowpass", 22000.0f);
+            authored.ExposeParameter("MasterVolume", "Master.Volume");
+            authored.AddSnapshot("Quiet", {{"Music.Volume", -80.0f}, {"Music.Lowpass", 1000.0f}});
+            authored.AddSnapshot("Loud", {{"Music.Volume", 0.0f}, {"Music.Lowpass", 22000.0f}});
+        });
+        mixer = AudioAssets::LoadMixer("Mixer");
         song = AudioAssets::RegisterClip("Song", 2.0f);
         source = GameObject::Create("speaker")->AddComponent<AudioSource>();
-        source->SetOutput(mixer, "Music");
+        source->SetOutput({mixer, "Music"});
     }
 
     void Advance(float seconds) {
@@ -43,16 +45,44 @@ protected:
     AudioSource* source = nullptr;
 };
 
-TEST_F(AudioTest, AssetsAreFoundByNameAndEachEngineHasItsOwn) {
+TEST_F(AudioTest, AssetsAreFoundByNameAndEachEngineHasItsOwnMixer) {
     EXPECT_EQ(AudioAssets::FindClip("Song"), song);
     EXPECT_EQ(AudioAssets::LoadMixer("Mixer"), mixer);
     EXPECT_EQ(AudioAssets::FindClip("Nothing"), nullptr);
     EXPECT_EQ(AudioAssets::LoadMixer("Nothing"), nullptr);
+    mixer->SetFloat("MasterVolume", -10.0f);
     {
         Engine another;
-        EXPECT_EQ(AudioAssets::FindClip("Song"), nullptr);
+        auto fresh = AudioAssets::LoadMixer("Mixer");
+        ASSERT_TRUE(fresh);
+        EXPECT_NE(fresh, mixer);
+        EXPECT_FLOAT_EQ(fresh->PropertyValue("Master.Volume"), 0.0f);
     }
-    EXPECT_EQ(AudioAssets::FindClip("Song"), song);
+    EXPECT_EQ(AudioAssets::LoadMixer("Mixer"), mixer);
+}
+
+TEST_F(AudioTest, ASceneFileSetsASourceByNames) {
+    auto read = [&](const char* text, std::string& error) {
+        json::Node node;
+        json::Reader reader;
+        if (!json::Parse(text, node, error)) return false;
+        bool ok = json::DescriptionOf<AudioSource>().Read(node, source, reader);
+        error = reader.Error();
+        return ok;
+    };
+    std::string error;
+    ASSERT_TRUE(read(R"({"clip": "Song", "loop": true, "volume": 0.5,
+                         "output": {"mixer": "Mixer", "group": "Master"}})",
+                     error))
+        << error;
+    EXPECT_EQ(source->clip(), song);
+    EXPECT_TRUE(source->loop());
+    EXPECT_FLOAT_EQ(source->volume(), 0.5f);
+    EXPECT_EQ(source->output().audioMixer, mixer);
+    EXPECT_EQ(source->output().name, "Master");
+    EXPECT_FALSE(read(R"({"clip": "Missing"})", error));
+    EXPECT_NE(error.find("no audio clip is named 'Missing'"), std::string::npos) << error;
+    EXPECT_FALSE(read(R"({"output": {"mixer": "Unknown", "group": "Master"}})", error));
 }
 
 TEST_F(AudioTest, SnapshotTransitionMovesPropertiesLinearlyOverGameTime) {

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/input/Keyboard.h"
+#include "platform/ui/EventSystem.h"
 #include "services/BackButtonInputHandler.h"
 #include "services/BackButtonStack.h"
 
@@ -226,9 +227,6 @@ TEST_F(BackButtonStackTest, AnEmptyStackIgnoresAPressAndNonComponentsAreRefused)
     EXPECT_EQ(log.Count(LogLevel::Error, "scene component"), 1);
 }
 
-// A stand-in for the interface event system: any behaviour that can be switched off.
-class FakeEventSystem : public Behaviour {};
-
 TEST_F(BackButtonStackTest, TheBackKeyReachesTheStackOnlyWhileTouchIsEnabled) {
     struct GateCase {
         const char* name;
@@ -247,7 +245,7 @@ TEST_F(BackButtonStackTest, TheBackKeyReachesTheStackOnlyWhileTouchIsEnabled) {
         Push("A", Suppress);
         auto* input = GameObject::Create("BackButton")->AddComponent<BackButtonInputHandler>();
         if (c.hasEventSystem) {
-            auto* system = GameObject::Create("EventSystem")->AddComponent<FakeEventSystem>();
+            auto* system = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
             system->SetEnabled(c.systemEnabled);
             system->gameObject()->SetActive(c.systemObjectActive);
             input->_eventSystem = system;

@@ -8,14 +8,20 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct Catalogue {
     std::unordered_map<std::string, AudioClipPtr> clips;
-    std::unordered_map<std::string, std::shared_ptr<AudioMixer>> mixers;
+    std::unordered_map<std::string, AudioAssets::MixerAuthoring> mixers;
 };
 
-Registry& Assets() {
-    return Engine::Current().Service<Registry>();
+// Filled by the game's content at start-up, before any engine runs.
+Catalogue& TheCatalogue() {
+    static Catalogue catalogue;
+    return catalogue;
 }
+
+struct LoadedMixers {
+    std::unordered_map<std::string, std::shared_ptr<AudioMixer>> byName;
+};
 
 }  // namespace
 
@@ -29,26 +35,34 @@ AudioClipPtr AudioAssets::RegisterClip(const std::string& name, float lengthSeco
         lengthSeconds = 0;
     }
     auto clip = std::make_shared<const AudioClip>(name, lengthSeconds);
-    Assets().clips[name] = clip;
+    TheCatalogue().clips[name] = clip;
     return clip;
 }
 
 AudioClipPtr AudioAssets::FindClip(const std::string& name) {
-    auto& clips = Assets().clips;
+    auto& clips = TheCatalogue().clips;
     auto found = clips.find(name);
     return found == clips.end() ? nullptr : found->second;
 }
 
-void AudioAssets::RegisterMixer(std::shared_ptr<AudioMixer> mixer) {
-    if (!mixer) return;
-    std::string name = mixer->name();
-    Assets().mixers[name] = std::move(mixer);
+void AudioAssets::RegisterMixer(const std::string& name, MixerAuthoring authoring) {
+    if (name.empty() || !authoring) {
+        Log::Error("An audio mixer needs a name and its authoring.");
+        return;
+    }
+    TheCatalogue().mixers[name] = std::move(authoring);
 }
 
 std::shared_ptr<AudioMixer> AudioAssets::LoadMixer(const std::string& name) {
-    auto& mixers = Assets().mixers;
-    auto found = mixers.find(name);
-    return found == mixers.end() ? nullptr : found->second;
+    auto& loaded = Engine::Current().Service<LoadedMixers>().byName;
+    if (auto found = loaded.find(name); found != loaded.end()) return found->second;
+    auto& authored = TheCatalogue().mixers;
+    auto authoring = authored.find(name);
+    if (authoring == authored.end()) return nullptr;
+    auto mixer = std::make_shared<AudioMixer>(name);
+    authoring->second(*mixer);
+    loaded[name] = mixer;
+    return mixer;
 }
 
 }  // namespace engine

@@ -6,8 +6,11 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/content/ComponentRegistry.h"
 
 namespace engine {
+
+HOUSEDAYS_COMPONENT(AudioSource);
 
 void AudioSource::SetClip(AudioClipPtr clip) {
     if (clip != _clip) _playing = false;
@@ -27,13 +30,12 @@ void AudioSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
 }
 
-void AudioSource::SetOutput(std::shared_ptr<AudioMixer> mixer, std::string group) {
-    if (mixer && !mixer->HasGroup(group)) {
-        Log::Error("Audio mixer " + mixer->name() + " has no group \"" + group + "\".");
+void AudioSource::SetOutput(AudioMixerGroup output) {
+    if (output.audioMixer && !output.audioMixer->HasGroup(output.name)) {
+        Log::Error("Audio mixer " + output.audioMixer->name() + " has no group \"" + output.name + "\".");
         return;
     }
-    _mixer = std::move(mixer);
-    _group = std::move(group);
+    _output = std::move(output);
 }
 
 void AudioSource::Play() {
@@ -82,7 +84,7 @@ bool AudioSource::isPlaying() const {
 float AudioSource::LevelDb(float volumeScale) const {
     float gain = _volume * std::max(0.0f, volumeScale);
     float level = gain > 0 ? 20.0f * std::log10(gain) : AudioMixer::kSilenceDb;
-    if (_mixer) level += _mixer->GroupLevelDb(_group);
+    if (_output.audioMixer) level += _output.audioMixer->GroupLevelDb(_output.name);
     return std::max(AudioMixer::kSilenceDb, level);
 }
 

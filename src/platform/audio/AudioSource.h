@@ -8,9 +8,21 @@
 #include "platform/Component.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioTraits.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/json/Members.h"
 
 namespace engine {
+
+// Where a source's sound goes: a group of a mixer.
+struct AudioMixerGroup {
+    std::shared_ptr<AudioMixer> audioMixer;
+    std::string name;
+
+    static void Describe(json::Members<AudioMixerGroup>& m) {
+        m.ValueRecord().Field("mixer", &AudioMixerGroup::audioMixer).Field("group", &AudioMixerGroup::name);
+    }
+};
 
 class AudioSource : public Behaviour {
 public:
@@ -23,8 +35,9 @@ public:
     float volume() const { return _volume; }
     void SetVolume(float volume);
 
-    void SetOutput(std::shared_ptr<AudioMixer> mixer, std::string group);
-    const std::string& outputGroup() const { return _group; }
+    const AudioMixerGroup& output() const { return _output; }
+    // Refused (logged) when the mixer has no such group.
+    void SetOutput(AudioMixerGroup output);
 
     // Plays the clip from its beginning; a source that already plays starts over.
     void Play();
@@ -40,14 +53,21 @@ public:
 
     void OnDisable() override { Stop(); }
 
+    // What a scene file sets.
+    static void Describe(json::Members<AudioSource>& m) {
+        m.Property("clip", &AudioSource::clip, &AudioSource::SetClip)
+            .Property("loop", &AudioSource::loop, &AudioSource::SetLoop)
+            .Property("volume", &AudioSource::volume, &AudioSource::SetVolume)
+            .Property("output", &AudioSource::output, &AudioSource::SetOutput);
+    }
+
 private:
     void BeginPlayback(HeadlessAudio::StartKind kind, float delaySeconds);
 
     AudioClipPtr _clip;
     bool _loop = false;
     float _volume = 1.0f;
-    std::shared_ptr<AudioMixer> _mixer;
-    std::string _group;
+    AudioMixerGroup _output;
     bool _playing = false;
     float _startTime = 0;
 };
