@@ -86,6 +86,22 @@ TEST_F(TweenTest, ATweenBeginsInItsFrameReadsItsStartThenAndAdvancesWithGameTime
     EXPECT_TRUE(tween.IsComplete());
 }
 
+TEST_F(TweenTest, ATweenMadeDuringAFrameOnlyBeginsInThatFrame) {
+    struct Starter : Behaviour {
+        float value = 0;
+        Tween tween;
+        void Update() override {
+            if (!tween)
+                tween = Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, 1, 1);
+        }
+    };
+    auto* starter = GameObject::Create("starter")->AddComponent<Starter>();
+    Frames(1);
+    EXPECT_FLOAT_EQ(starter->tween.Elapsed(), 0);
+    Frames(1);
+    EXPECT_FLOAT_EQ(starter->tween.Elapsed(), 0.25f);
+}
+
 TEST_F(TweenTest, UnscaledTweensPlayWhileGameTimeIsStopped) {
     float game = 0, unscaled = 0;
     Value(game, 1, 1).SetEase(Ease::Linear);

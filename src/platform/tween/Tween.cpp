@@ -143,8 +143,12 @@ public:
     explicit TweenManager(Engine& engine)
         : _phase(engine.Phase(FramePhase::Tweens).Subscribe([this] { Update(); })) {}
 
+    // The engine is going: what still plays dies with it, running no callbacks.
     ~TweenManager() {
-        for (auto& core : _tweens) core->Release();
+        for (auto& core : _tweens) {
+            core->killed = true;
+            core->Release();
+        }
     }
 
     void Add(std::shared_ptr<TweenCore> core) {

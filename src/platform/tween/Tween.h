@@ -48,6 +48,12 @@ public:
         if (_core) _core->target = detail::TweenTarget::Of(target);
         return *this;
     }
+    // A target held by a shared pointer (a material): the tween dies with the last pointer.
+    template <class T>
+    Tween& SetTarget(const std::shared_ptr<T>& target) {
+        if (_core) _core->target = detail::TweenTarget::Of(target);
+        return *this;
+    }
     Tween& SetId(TweenId id);
     Tween& OnStart(std::function<void()> callback);
     Tween& OnUpdate(std::function<void()> callback);

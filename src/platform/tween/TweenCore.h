@@ -33,11 +33,13 @@ const void* TweenKey(const T* object) {
     }
 }
 
-// What a tween animates. Engine objects are watched: once one is destroyed, its tweens die silently
-// before they touch it.
+// What a tween animates. Engine objects and objects held by shared pointers are watched: once one is
+// gone, its tweens die silently before they touch it.
 struct TweenTarget {
     const void* key = nullptr;
     std::shared_ptr<Life> life;
+    std::weak_ptr<const void> shared;
+    bool isShared = false;
 
     template <class T>
     static TweenTarget Of(const T* object) {
@@ -48,7 +50,14 @@ struct TweenTarget {
         }
         return target;
     }
-    bool Alive() const { return !life || life->object; }
+    template <class T>
+    static TweenTarget Of(const std::shared_ptr<T>& object) {
+        TweenTarget target = Of(static_cast<const T*>(object.get()));
+        target.shared = object;
+        target.isShared = object != nullptr;
+        return target;
+    }
+    bool Alive() const { return (!life || life->object) && (!isShared || !shared.expired()); }
 };
 
 }  // namespace detail

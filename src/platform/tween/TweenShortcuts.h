@@ -5,9 +5,10 @@
 //   a graphic:     Color color() const;    void SetColor(Color);
 //   a canvas group: float alpha() const;   void SetAlpha(float);
 //   a material:    bool HasProperty(int) const; float GetFloat(int) const; void SetFloat(int, float);
-// Make such types engine Objects, so that their tweens die with them. A missing object logs an error and
-// gives an empty handle.
+// Engine Objects, and materials passed as shared pointers, are watched, so that their tweens die with them. A
+// missing object logs an error and gives an empty handle.
 #include <concepts>
+#include <memory>
 #include <vector>
 
 #include "platform/Color.h"
@@ -93,6 +94,23 @@ Tween DOFloat(M* material, int propertyId, float end, float duration) {
     return Tweens::To<float>([material, propertyId] { return material->GetFloat(propertyId); },
                              [material, propertyId](float value) { material->SetFloat(propertyId, value); },
                              end, duration)
+        .SetTarget(material);
+}
+
+// The same for a shared material: the tween holds it weakly and dies with it.
+template <FloatPropertyTweenable M>
+Tween DOFloat(const std::shared_ptr<M>& material, int propertyId, float end, float duration) {
+    if (!detail::CheckTweenTarget(material.get())) return {};
+    std::weak_ptr<M> weak = material;
+    return Tweens::To<float>(
+               [weak, propertyId] {
+                   auto held = weak.lock();
+                   return held ? held->GetFloat(propertyId) : 0.0f;
+               },
+               [weak, propertyId](float value) {
+                   if (auto held = weak.lock()) held->SetFloat(propertyId, value);
+               },
+               end, duration)
         .SetTarget(material);
 }
 
