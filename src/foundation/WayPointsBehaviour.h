@@ -4,6 +4,7 @@
 
 #include "foundation/WayPoints.h"
 #include "platform/Component.h"
+#include "platform/json/Members.h"
 
 class WayPointsBehaviour : public engine::Behaviour, public IWayPoints {
 public:
@@ -11,7 +12,9 @@ public:
     void SetPoints(std::vector<engine::Vector3> points) { _points = std::move(points); }
 
     // What a freshly placed path starts with in the scene editor: a straight walk of eight metres.
-    void Reset() { _points = {{-4.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}}; }
+    void Reset();
+
+    static void Describe(engine::json::Members<WayPointsBehaviour>& m);
 
 private:
     std::vector<engine::Vector3> _points;

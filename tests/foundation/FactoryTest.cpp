@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/WayPointsBehaviour.h"
+#include "foundation/extensions/SphereGizmo.h"
 #include "foundation/factories/Factory.h"
 #include "foundation/factories/FactoryManager.h"
 #include "foundation/factories/FactoryProductCollection.h"
@@ -388,18 +390,20 @@ TEST_F(FactoryTest, TheManagerDrivesTheFactoriesOnItsObjectInComponentOrder) {
     EXPECT_EQ(EffectFactory::Instance()->Create(0), effect);
 }
 
-TEST_F(FactoryTest, FactoriesAndTheirTemplatesComeFromSceneFiles) {
+TEST_F(FactoryTest, FactoriesTheirTemplatesAndManagerComeFromSceneFiles) {
     testing_support::TempFolder content;
     std::filesystem::create_directories(content.Path() / "scenes");
     std::ofstream(content.Path() / "scenes" / "Pools.json") << R"({"objects": [
         {"name": "Arrows", "components": [{"type": "ArrowFactory",
-            "fields": {"_pullType": 1, "_template": "Arrows/Template"}}],
+            "fields": {"_pullType": 1, "_template": "Arrows/Template"}}, {"type": "FactoryManager"}],
          "children": [{"name": "Template", "active": false, "components": [{"type": "Arrow"}]}]},
         {"name": "Effects", "components": [{"type": "EffectFactory",
             "fields": {"_templates": ["Effects/Boom", "Effects/Smoke"]}}],
          "children": [
             {"name": "Boom", "active": false, "components": [{"type": "Effect", "fields": {"_typeIndex": 0}}]},
-            {"name": "Smoke", "active": false, "components": [{"type": "Effect", "fields": {"_typeIndex": 4}}]}]}]})";
+            {"name": "Smoke", "active": false, "components": [{"type": "Effect", "fields": {"_typeIndex": 4}}]}]},
+        {"name": "Path", "components": [{"type": "WayPointsBehaviour", "fields": {"_points": [[1, 0, 2], [3, 0, 4]]}},
+            {"type": "SphereGizmo", "fields": {"_size": 0.5}}]}]})";
     ASSERT_TRUE(engine::ContentLibrary::Mount(content.Path()));
     engine::SceneManager::LoadScene("Pools");
 
@@ -415,6 +419,16 @@ TEST_F(FactoryTest, FactoriesAndTheirTemplatesComeFromSceneFiles) {
     ASSERT_NE(smoke, nullptr);
     EXPECT_EQ(smoke->gameObject()->name(), "Smoke(Clone)");
     EXPECT_EQ(EffectFactory::Instance()->ProductCount(), 2);
+
+    FactoryManager::Instance()->ReturnAllProducts();
+    EXPECT_FALSE(Active(arrow));
+    EXPECT_TRUE(Active(smoke));  // not on the manager's object
+
+    auto* path = engine::FindObjectOfType<WayPointsBehaviour>();
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->Points(), (std::vector<engine::Vector3>{{1, 0, 2}, {3, 0, 4}}));
+    engine.Tick(0.02f);
+    EXPECT_EQ(engine::FindObjectOfType<SphereGizmo>(), nullptr);
 }
 
 }  // namespace

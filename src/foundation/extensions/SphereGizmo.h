@@ -3,6 +3,7 @@
 // so at run time the marker only removes itself.
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/json/Members.h"
 
 class SphereGizmo : public engine::Behaviour {
 public:
@@ -10,6 +11,8 @@ public:
     engine::Color Color() const { return _color; }
 
     void Awake() override;
+
+    static void Describe(engine::json::Members<SphereGizmo>& m);
 
 private:
     float _size = 0.1f;

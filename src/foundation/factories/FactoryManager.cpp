@@ -1,6 +1,9 @@
 #include "foundation/factories/FactoryManager.h"
 
 #include "platform/Engine.h"
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(FactoryManager);
 
 engine::Ref<FactoryManager> FactoryManager::_instance;
 

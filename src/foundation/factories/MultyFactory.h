@@ -51,8 +51,6 @@ public:
         m.template Field<FactoryPoolType>("_pullType", &MultyFactory::_pullType)
             .template Field<std::vector<engine::Ref<TProduct>>>("_templates", &MultyFactory::_templates);
     }
-    // The factory's own generator; its default seed makes the picks the same on every run.
-    engine::Rng& Random() { return random; }
 
 protected:
     void PoolProduct(IBaseFactoryProduct* product) override {
@@ -70,5 +68,6 @@ protected:
 private:
     std::vector<engine::Ref<TProduct>> _templates;
     std::map<int, typename FactoryBase<TFactory>::template Pool<TProduct>> pool;
+    // The factory's own generator; its default seed makes the picks the same on every run.
     engine::Rng random;
 };
