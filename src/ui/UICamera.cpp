@@ -1,10 +1,22 @@
 #include "ui/UICamera.h"
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "services/SoundDirector.h"
 
 engine::Ref<UICamera> UICamera::_instance;
 
 UICamera* UICamera::Instance() {
     if (!_instance) _instance = engine::FindObjectOfType<UICamera>();
     return _instance.get();
+}
+
+void UICamera::PlayClickSound() {
+    using Tolvar::SoundDirector::SoundDirector;
+    SoundDirector* director = SoundDirector::Instance();
+    if (!director) {
+        engine::Log::Warning("No sound director to play the click sound.");
+        return;
+    }
+    director->PlaySfx(_defaultClickSound, SoundDirector::DuckType::None);
 }

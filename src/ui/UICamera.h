@@ -14,6 +14,8 @@ public:
     // The cached camera while it lives; otherwise the one found in the loaded scenes, or null.
     static UICamera* Instance();
     engine::Camera* Camera() const { return _camera.get(); }
+    // Plays the default click sound as a plain effect (it ducks nothing).
+    void PlayClickSound();
 
 private:
     static engine::Ref<UICamera> _instance;

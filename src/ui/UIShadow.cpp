@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "foundation/TweenPresets.h"
 #include "platform/Log.h"
 #include "platform/render/Shader.h"
 
@@ -32,10 +33,7 @@ void UIShadow::SetFade(float value) {
 }
 
 Tween UIShadow::FadeTo(float value, float duration) {
-    MaterialPtr material = _shadow ? _shadow->material() : nullptr;
-    if (!material || !material->HasProperty(Fade())) return {};
-    return Tweens::To<float>([material] { return material->GetFloat(Fade()); },
-                             [material](float fade) { material->SetFloat(Fade(), fade); }, value, duration);
+    return TweenPresets::DOFloat(_shadow ? _shadow->material() : nullptr, value, Fade(), duration);
 }
 
 void UIShadow::Show(std::function<void()> callback, float delay) {

@@ -2,12 +2,18 @@
 
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioAssets.h"
+#include "platform/audio/HeadlessAudio.h"
 #include "platform/tween/Tween.h"
+#include "platform/vibration/VibrationBridge.h"
+#include "services/AudioScene.h"
+#include "services/VibrationManager.h"
 #include "ui/AnimatedButton.h"
 #include "ui/ButtonEffect.h"
 #include "ui/LoadingIcon.h"
 #include "ui/ScreenTestKit.h"
 #include "ui/StoreScreenItemShine.h"
+#include "ui/UIButtonSound.h"
 
 using namespace engine;
 using namespace testing_support;
@@ -66,6 +72,32 @@ TEST_F(ButtonEffectsTest, APressShrinksTheButtonAndAReleaseAlwaysReturnsItToOne)
     Destroy(button->gameObject());
     Frames(engine, 8, kStep);
     EXPECT_FALSE(Tweens::IsTweening(button));
+}
+
+TEST_F(ButtonEffectsTest, EveryClickPlaysItsSoundOrTheDefaultOneAndOneLightImpact) {
+    testing_audio::BuildDirector();
+    testing_audio::BuildHaptics()->SetActive(true);
+    main.uiCamera->_defaultClickSound = AudioAssets::RegisterClip("UI/Click", 0.1f);
+    AnimatedButton* plain = CreateAnimatedButton("Settings");
+    plain->transform()->SetLocalPosition({0, 300, 0});
+    plain->gameObject()->AddComponent<UIButtonSound>();
+    AnimatedButton* own = CreateAnimatedButton("Buy");
+    own->gameObject()->SetActive(false);
+    own->gameObject()->AddComponent<UIButtonSound>()->_click = AudioAssets::RegisterClip("UI/Coins", 0.5f);
+    own->gameObject()->SetActive(true);
+    HeadlessAudio::Clear();
+    VibrationBridge::ClearCalls();
+
+    Tap(engine, {540, 1260});
+    Tap(engine, {540, 960});
+    EXPECT_EQ(HeadlessAudio::CountOf("UI/Click"), 1);
+    EXPECT_EQ(HeadlessAudio::CountOf("UI/Coins"), 1);
+    EXPECT_EQ(VibrationBridge::Calls().size(), 2u);
+
+    own->GetComponent<UIButtonSound>()->SetEnabled(false);
+    Tap(engine, {540, 960});
+    EXPECT_EQ(HeadlessAudio::CountOf("UI/Coins"), 1);
+    EXPECT_EQ(VibrationBridge::Calls().size(), 2u);
 }
 
 class SweepTest : public ButtonEffectsTest {

@@ -1,0 +1,39 @@
+#include "ui/UIButtonSound.h"
+
+#include "platform/Log.h"
+#include "services/HapticManager.h"
+#include "services/SoundDirector.h"
+#include "ui/UICamera.h"
+
+using Tolvar::SoundDirector::SoundDirector;
+
+void UIButtonSound::Awake() {
+    if (!_button) _button = GetComponent<engine::Button>();
+}
+
+void UIButtonSound::OnEnable() {
+    if (!_button) return;
+    _listenedButton = _button;
+    _listening = _button->onClick.Add([this] { ClickEffect(); });
+}
+
+void UIButtonSound::OnDisable() {
+    if (_listenedButton) _listenedButton->onClick.Remove(_listening);
+    _listenedButton = nullptr;
+    _listening = {};
+}
+
+void UIButtonSound::ClickEffect() {
+    if (_click) {
+        if (SoundDirector* director = SoundDirector::Instance()) {
+            director->PlaySfx(_click, SoundDirector::DuckType::None);
+        } else {
+            engine::Log::Warning("No sound director to play a button's click.");
+        }
+    } else if (UICamera* camera = UICamera::Instance()) {
+        camera->PlayClickSound();
+    } else {
+        engine::Log::Warning("No interface camera with the default click sound.");
+    }
+    if (HapticManager* haptics = HapticManager::Instance()) haptics->LightImpact();
+}
