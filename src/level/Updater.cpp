@@ -1,0 +1,5 @@
+#include "level/Updater.h"
+
+void Updater::OnFixedUpdate(engine::Rigidbody&) {
+    Updated.Raise();
+}
