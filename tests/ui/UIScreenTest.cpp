@@ -31,6 +31,7 @@ public:
     }
     void CloseWith(bool restart) { Close(std::make_shared<PauseResult>(PauseResult{restart})); }
     void CloseEmpty() { Close(); }
+    void TakeTouches(bool value) { SetInputActive(value); }
 };
 
 class AlbumScreen : public UIScreen<AlbumScreen, std::nullptr_t, std::nullptr_t> {
@@ -143,6 +144,20 @@ TEST_F(UIScreenTest, WithoutTheShadowTheScreenLoadsOnTheNextFrameAndItsCallbackC
     EXPECT_FALSE(pause);
     EXPECT_EQ(journal, (std::vector<std::string>{"transit", "closed", "restart"}));
     EXPECT_EQ(UIScreenLayout::GetMaxOrder(), 0);
+}
+
+TEST_F(UIScreenTest, AScreenWithItsInputOffTakesNoTouches) {
+    PauseScreen::Show(0);
+    Frames(engine);
+    auto* button = FindObjectOfType<Button>();
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    Open<PauseScreen>()->TakeTouches(false);
+    Tap(engine, {540, 960});
+    Open<PauseScreen>()->TakeTouches(true);
+    Tap(engine, {540, 960});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UIScreenTest, CloseWithoutAResultHandsNull) {
