@@ -36,7 +36,13 @@ Engine::Engine() : _scenes(std::make_unique<Scenes>()) {
 
 Engine::~Engine() {
     TearDown();
-    while (!_services.empty()) _services.pop_back();
+    // Latest first, each out of the index before it goes, so that one may still ask for an older one.
+    while (!_services.empty()) {
+        std::unique_ptr<ServiceBase> last = std::move(_services.back());
+        _services.pop_back();
+        _serviceIndex.erase(last->key);
+        last.reset();
+    }
     current = _previous;
 }
 

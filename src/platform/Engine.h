@@ -52,17 +52,28 @@ public:
     // Raised before the engine tears down, so services can drop what they hold.
     Event<> ShuttingDown;
 
-    // A per-engine service (a scheduler, a registry, a cache), made on first use and destroyed with
-    // the engine after its scenes, latest first.
+    // A per-engine service (a scheduler, a registry, a cache), made on first use (from the engine
+    // when it takes one) and destroyed with the engine after its scenes, latest first.
     template <class T>
     T& Service() {
-        auto key = std::type_index(typeid(T));
-        if (auto it = _serviceIndex.find(key); it != _serviceIndex.end()) return *static_cast<T*>(it->second);
-        auto holder = std::make_unique<ServiceHolder<T>>();
+        if (T* existing = FindService<T>()) return *existing;
+        std::unique_ptr<ServiceHolder<T>> holder;
+        if constexpr (std::is_constructible_v<T, Engine&>) {
+            holder = std::make_unique<ServiceHolder<T>>(*this);
+        } else {
+            holder = std::make_unique<ServiceHolder<T>>();
+        }
         T* service = &holder->value;
+        holder->key = std::type_index(typeid(T));
         _services.push_back(std::move(holder));
-        _serviceIndex.emplace(key, service);
+        _serviceIndex.emplace(std::type_index(typeid(T)), service);
         return *service;
+    }
+    // The service if it has been made, else null.
+    template <class T>
+    T* FindService() {
+        auto it = _serviceIndex.find(std::type_index(typeid(T)));
+        return it == _serviceIndex.end() ? nullptr : static_cast<T*>(it->second);
     }
 
     // Builds a template tree that is never awake and never found by searches; returns its root.
@@ -125,9 +136,12 @@ private:
 
     struct ServiceBase {
         virtual ~ServiceBase() = default;
+        std::type_index key = typeid(void);
     };
     template <class T>
     struct ServiceHolder : ServiceBase {
+        template <class... Args>
+        explicit ServiceHolder(Args&... args) : value(args...) {}
         T value;
     };
 

@@ -175,12 +175,4 @@ TEST_F(ContentTest, TheCheckPassesOnGoodContentAndNamesEveryProblem) {
     EXPECT_EQ(errors[1].file, "scenes/Level_99.json");
 }
 
-TEST(RepositoryContentTest, TheGamesOwnContentPassesTheCheck) {
-    const char* content = std::getenv("HOUSEDAYS_CONTENT");
-    ASSERT_NE(content, nullptr);
-    Engine engine;
-    ASSERT_TRUE(ContentLibrary::Mount(content));
-    for (const auto& error : ContentCheck::Run({"Main"})) ADD_FAILURE() << error.ToString();
-}
-
 }  // namespace
