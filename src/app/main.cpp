@@ -9,12 +9,15 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "foundation/GameSettings.h"
+#include "platform/ContentFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/sdk/ZeloKitGameConfig.h"
 #include "platform/storage/DataFolder.h"
 
 namespace {
@@ -55,6 +58,9 @@ int main(int argc, char** argv) {
 
     std::string content = options.contentDir.empty() ? HOUSEDAYS_CONTENT_DIR : options.contentDir;
     if (!engine::ContentLibrary::Mount(content)) return 1;
+    engine::ContentFolder::SetRoot(content);
+    engine::ZeloKitGameConfig::SetGameSettingsApplier(
+        [](const std::string& text) { GameSettings::Instance().ApplyRemoteOverride(text); });
     if (options.checkContent) {
         auto errors = engine::ContentCheck::Run({"Main"});
         for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());

@@ -1,7 +1,7 @@
 #pragma once
 // Something with a colour that zones and goals match on: carryable objects, and characters through
 // their colour marker.
-#include "level/ObjectColor.h"
+#include "foundation/ObjectColor.h"
 
 class IColoredObject {
 public:

@@ -1,18 +1,21 @@
 #pragma once
 // The engine's small value types in texts: vectors and quaternions as {"x":..,"y":..,..}, colours
-// as {"r":..,"g":..,"b":..,"a":..}. Reading also takes a plain array of the components, which is
-// easier to write by hand in scene files. Missing components keep the value's own.
+// as {"r":..,"g":..,"b":..,"a":..} (floats, or whole numbers 0 to 255 for 8-bit colours). Reading also takes
+// a plain array of the components, which is easier to write by hand in scene files. Missing components keep
+// the value's own.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/Color.h"
+#include "platform/Color32.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector.h"
 #include "platform/json/ValueTraits.h"
 
 namespace engine::json {
 
-// Which float members a value is made of, and their names in texts.
+// Which float members a value is made of (bytes for 8-bit colours), and their names in texts.
 template <class V>
 struct FloatLayout;
 
@@ -43,16 +46,23 @@ struct FloatLayout<Color> {
     static constexpr std::array<std::string_view, 4> names{"r", "g", "b", "a"};
     static constexpr std::array<float Color::*, 4> members{&Color::r, &Color::g, &Color::b, &Color::a};
 };
+template <>
+struct FloatLayout<Color32> {
+    static constexpr std::array<std::string_view, 4> names{"r", "g", "b", "a"};
+    static constexpr std::array<std::uint8_t Color32::*, 4> members{&Color32::r, &Color32::g, &Color32::b,
+                                                                    &Color32::a};
+};
 
 template <class V>
 struct FloatComponentsTraits {
     using Layout = FloatLayout<V>;
+    using Component = std::remove_cvref_t<decltype(std::declval<V&>().*Layout::members[0])>;
     static constexpr std::size_t N = Layout::names.size();
 
     static void Write(const V& value, Json& out) {
         out = Json::object();
         for (std::size_t i = 0; i < N; ++i)
-            ValueTraits<float>::Write(value.*Layout::members[i], out[std::string(Layout::names[i])]);
+            ValueTraits<Component>::Write(value.*Layout::members[i], out[std::string(Layout::names[i])]);
     }
 
     static bool Read(const Node& node, V& value, Reader& reader) {
@@ -63,14 +73,15 @@ struct FloatComponentsTraits {
                                    std::to_string(node.items.size()));
             for (std::size_t i = 0; i < N; ++i) {
                 auto step = reader.Element(i);
-                if (!ValueTraits<float>::Read(node.items[i], read.*Layout::members[i], reader)) return false;
+                if (!ValueTraits<Component>::Read(node.items[i], read.*Layout::members[i], reader))
+                    return false;
             }
         } else if (node.kind == Node::Kind::Object) {
             for (const auto& [key, item] : node.members) {
                 auto step = reader.Member(key);
                 for (std::size_t i = 0; i < N; ++i) {
                     if (Layout::names[i] == key &&
-                        !ValueTraits<float>::Read(item, read.*Layout::members[i], reader))
+                        !ValueTraits<Component>::Read(item, read.*Layout::members[i], reader))
                         return false;
                 }
             }
@@ -90,6 +101,8 @@ template <>
 struct ValueTraits<Vector4> : FloatComponentsTraits<Vector4> {};
 template <>
 struct ValueTraits<Color> : FloatComponentsTraits<Color> {};
+template <>
+struct ValueTraits<Color32> : FloatComponentsTraits<Color32> {};
 
 // Quaternions are kept unit length; all zeros is no rotation at all and is refused.
 template <>

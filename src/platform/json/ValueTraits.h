@@ -5,6 +5,7 @@
 #include <charconv>
 #include <concepts>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -230,6 +231,18 @@ struct ValueTraits<std::vector<V>> {
     static void Write(const std::vector<V>& value, Json& out) { WriteSequence(value, out); }
     static bool Read(const Node& node, std::vector<V>& value, Reader& reader) {
         return ReadSequence<std::vector<V>, V>(node, value, reader, [](std::vector<V>& into, V&& element) {
+            into.push_back(std::move(element));
+        });
+    }
+};
+
+// A deque keeps its elements in place as it grows, for lists that gain entries at run time while
+// callers hold references into them.
+template <class V>
+struct ValueTraits<std::deque<V>> {
+    static void Write(const std::deque<V>& value, Json& out) { WriteSequence(value, out); }
+    static bool Read(const Node& node, std::deque<V>& value, Reader& reader) {
+        return ReadSequence<std::deque<V>, V>(node, value, reader, [](std::deque<V>& into, V&& element) {
             into.push_back(std::move(element));
         });
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The kind or colour of a carryable object, a trigger zone or a character: what zones and goals
-// count. The HUD keys its progress icons by these numbers: never renumber a value (5 to 29 are free).
+// count, and what the HUD keys its progress icons by. 5 to 29 are not used.
+// The numbers are stored in settings and scene files: never renumber a value.
 #include <cstdint>
 #include <span>
 
