@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/json/ValueTraits.h"
 #include "platform/physics/Collider.h"
 
 using engine::Collider;
 using engine::GameObject;
 using engine::Ref;
+
+HOUSEDAYS_COMPONENT(ColorObjectTrigger);
+
+void ColorObjectTrigger::Describe(engine::json::Members<ColorObjectTrigger>& m) {
+    m.Field("_supportedObjects", &ColorObjectTrigger::_supportedObjects);
+}
 
 void ColorObjectTrigger::Awake() {
     _supportedObjectsTypes = std::set<::ObjectColor>(_supportedObjects.begin(), _supportedObjects.end());

@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/json/Members.h"
 
 namespace engine {
 class GameObject;
@@ -28,6 +29,8 @@ public:
     void Awake() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+
+    static void Describe(engine::json::Members<ColorObjectTrigger>& m);
 
 private:
     std::set<::ObjectColor> _supportedObjectsTypes;

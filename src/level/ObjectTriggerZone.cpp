@@ -4,10 +4,19 @@
 
 #include "level/PortableObject.h"
 #include "platform/GameObject.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/json/ValueTraits.h"
 #include "platform/physics/Collider.h"
 
 using engine::Collider;
 using engine::Ref;
+
+HOUSEDAYS_COMPONENT(ObjectTriggerZone);
+
+void ObjectTriggerZone::Describe(engine::json::Members<ObjectTriggerZone>& m) {
+    m.Field("_color", &ObjectTriggerZone::_color)
+        .Field("_disableTriggerExit", &ObjectTriggerZone::_disableTriggerExit);
+}
 
 void ObjectTriggerZone::SetActive(bool active) {
     if (_active == active) return;

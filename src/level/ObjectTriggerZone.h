@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/json/Members.h"
 
 class PortableObject;
 
@@ -30,6 +31,8 @@ public:
 
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+
+    static void Describe(engine::json::Members<ObjectTriggerZone>& m);
 
 protected:
     bool IsValid(const IColoredObject* object) const;

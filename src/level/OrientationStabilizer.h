@@ -4,6 +4,9 @@
 #include "level/PortableObjectHelper.h"
 
 class OrientationStabilizer : public PortableObjectHelper {
+public:
+    static void Describe(engine::json::Members<OrientationStabilizer>& m);
+
 protected:
     void OnFixedUpdate(engine::Rigidbody& rigidbody) override;
 };

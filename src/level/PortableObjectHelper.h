@@ -4,6 +4,7 @@
 // while it is held and its drop helpers while it is free.
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/json/Members.h"
 
 namespace engine {
 class Rigidbody;
@@ -16,6 +17,8 @@ public:
 
     void Awake() override;
     void FixedUpdate() final;
+
+    static void Describe(engine::json::Members<PortableObjectHelper>& m);
 
 protected:
     virtual void OnFixedUpdate(engine::Rigidbody& rigidbody) = 0;

@@ -3,4 +3,7 @@
 // zone, of either class. It counts exactly as a plain zone does.
 #include "level/ObjectTriggerZone.h"
 
-class TaggedTriggerZone : public ObjectTriggerZone {};
+class TaggedTriggerZone : public ObjectTriggerZone {
+public:
+    static void Describe(engine::json::Members<TaggedTriggerZone>& m);
+};

@@ -9,6 +9,8 @@ public:
     // Set by the scene.
     float _maxUpVelocity = std::numeric_limits<float>::infinity();
 
+    static void Describe(engine::json::Members<UpVelocityLimiter>& m);
+
 protected:
     void OnFixedUpdate(engine::Rigidbody& rigidbody) override;
 };

@@ -8,6 +8,8 @@ class Updater : public PortableObjectHelper {
 public:
     engine::Event<> Updated;
 
+    static void Describe(engine::json::Members<Updater>& m);
+
 protected:
     void OnFixedUpdate(engine::Rigidbody& rigidbody) override;
 };

@@ -12,6 +12,8 @@ public:
 
     float MaxVelocity() const { return _maxVelocity; }
 
+    static void Describe(engine::json::Members<VelocityLimiter>& m);
+
 protected:
     void OnFixedUpdate(engine::Rigidbody& rigidbody) override;
 };

@@ -3,7 +3,15 @@
 #include <limits>
 
 #include "platform/Transform.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/json/MathTraits.h"
 #include "platform/physics/Rigidbody.h"
+
+HOUSEDAYS_COMPONENT(Vibrator);
+
+void Vibrator::Describe(engine::json::Members<Vibrator>& m) {
+    m.Inherit<PortableObjectHelper>().Field("_value", &Vibrator::_value).Field("_timer", &Vibrator::_timer);
+}
 
 void Vibrator::OnFixedUpdate(engine::Rigidbody& rigidbody) {
     engine::Vector3 position = rigidbody.transform()->position();

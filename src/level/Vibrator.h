@@ -11,6 +11,8 @@ public:
     // Odd: the next move goes by minus `_value`; even: by plus `_value`.
     int _timer = 1;
 
+    static void Describe(engine::json::Members<Vibrator>& m);
+
 protected:
     void OnFixedUpdate(engine::Rigidbody& rigidbody) override;
 };

@@ -3,8 +3,18 @@
 #include <cmath>
 
 #include "platform/Transform.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/json/MathTraits.h"
 
 namespace engine {
+
+HOUSEDAYS_COMPONENT(BoxCollider);
+
+void BoxCollider::Describe(json::Members<BoxCollider>& m) {
+    m.Inherit<Collider>()
+        .Property("center", &BoxCollider::center, &BoxCollider::SetCenter)
+        .Property("size", &BoxCollider::size, &BoxCollider::SetSize);
+}
 
 void BoxCollider::SetSize(Vector3 size) {
     _size = {std::fabs(size.x), std::fabs(size.y), std::fabs(size.z)};

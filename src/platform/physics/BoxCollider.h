@@ -13,6 +13,9 @@ public:
 
     ColliderShape Shape() const override;
 
+    // What a scene file sets.
+    static void Describe(json::Members<BoxCollider>& m);
+
 protected:
     Vector3 LocalCenter() const override { return _center; }
 

@@ -5,8 +5,20 @@
 
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/json/MathTraits.h"
 
 namespace engine {
+
+HOUSEDAYS_COMPONENT(CapsuleCollider);
+
+void CapsuleCollider::Describe(json::Members<CapsuleCollider>& m) {
+    m.Inherit<Collider>()
+        .Property("center", &CapsuleCollider::center, &CapsuleCollider::SetCenter)
+        .Property("radius", &CapsuleCollider::radius, &CapsuleCollider::SetRadius)
+        .Property("height", &CapsuleCollider::height, &CapsuleCollider::SetHeight)
+        .Property("direction", &CapsuleCollider::direction, &CapsuleCollider::SetDirection);
+}
 
 void CapsuleCollider::SetRadius(float radius) {
     _radius = std::fabs(radius);

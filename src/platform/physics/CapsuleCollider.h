@@ -19,6 +19,9 @@ public:
 
     ColliderShape Shape() const override;
 
+    // What a scene file sets.
+    static void Describe(json::Members<CapsuleCollider>& m);
+
 protected:
     Vector3 LocalCenter() const override { return _center; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/json/ValueTraits.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -25,6 +26,10 @@ void CapsuleSegment(const ColliderShape& shape, Vector3 center, Quaternion rotat
 }
 
 }  // namespace
+
+void Collider::Describe(json::Members<Collider>& m) {
+    m.Property("isTrigger", &Collider::isTrigger, &Collider::SetIsTrigger);
+}
 
 Collider::Collider(const Collider& other) : Behaviour(other), _isTrigger(other._isTrigger) {}
 

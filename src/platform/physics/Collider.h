@@ -8,6 +8,7 @@
 #include "platform/Component.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector.h"
+#include "platform/json/Members.h"
 
 namespace engine {
 
@@ -58,6 +59,8 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+
+    static void Describe(json::Members<Collider>& m);
 
 protected:
     // Offset of the shape's centre in the object's local space.

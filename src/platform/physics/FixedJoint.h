@@ -3,6 +3,7 @@
 // it has none). Added, reconnected and removed while the game runs; the two bodies do not collide.
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/json/Members.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+
+    // What a scene file sets.
+    static void Describe(json::Members<FixedJoint>& m);
 
 private:
     friend class PhysicsWorld;

@@ -5,9 +5,24 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/json/ValueTraits.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
+
+HOUSEDAYS_COMPONENT(Rigidbody);
+
+void Rigidbody::Describe(json::Members<Rigidbody>& m) {
+    m.Property("mass", &Rigidbody::mass, &Rigidbody::SetMass)
+        .Property("drag", &Rigidbody::drag, &Rigidbody::SetDrag)
+        .Property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::SetAngularDrag)
+        .Property("useGravity", &Rigidbody::useGravity, &Rigidbody::SetUseGravity)
+        .Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::SetIsKinematic)
+        .Property("constraints", &Rigidbody::constraints, &Rigidbody::SetConstraints)
+        .Property("collisionDetectionMode", &Rigidbody::collisionDetectionMode,
+                  &Rigidbody::SetCollisionDetectionMode);
+}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),

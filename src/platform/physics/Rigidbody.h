@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Quaternion.h"
 #include "platform/Vector.h"
+#include "platform/json/Members.h"
 
 namespace engine {
 
@@ -102,6 +103,9 @@ public:
 
     void OnEnable() final;
     void OnDisable() final;
+
+    // What a scene file sets.
+    static void Describe(json::Members<Rigidbody>& m);
 
 private:
     friend class PhysicsWorld;

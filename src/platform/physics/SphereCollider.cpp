@@ -4,8 +4,18 @@
 #include <cmath>
 
 #include "platform/Transform.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/json/MathTraits.h"
 
 namespace engine {
+
+HOUSEDAYS_COMPONENT(SphereCollider);
+
+void SphereCollider::Describe(json::Members<SphereCollider>& m) {
+    m.Inherit<Collider>()
+        .Property("center", &SphereCollider::center, &SphereCollider::SetCenter)
+        .Property("radius", &SphereCollider::radius, &SphereCollider::SetRadius);
+}
 
 void SphereCollider::SetRadius(float radius) {
     _radius = std::fabs(radius);
