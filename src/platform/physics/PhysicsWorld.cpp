@@ -91,8 +91,9 @@ void PoseInAncestor(const Transform* transform, const Transform* ancestor, Vecto
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
-    : _pairFilter(std::make_unique<PairFilter>()),
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : _engine(engine),
+      _pairFilter(std::make_unique<PairFilter>()),
       _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
@@ -104,10 +105,8 @@ PhysicsWorld::PhysicsWorld()
     _dispatcher->setDispatcherFlags(0);
     _world->setGravity(btVector3(0, -9.81f, 0));
     _world->getPairCache()->setOverlapFilterCallback(_pairFilter.get());
-    Engine& engine = Engine::Current();
-    _fixedStep = engine.Phase(FramePhase::FixedStep).Subscribe([this, &engine] {
-        Step(engine.clock().fixedDeltaTime);
-    });
+    _fixedStep =
+        engine.Phase(FramePhase::FixedStep).Subscribe([this] { Step(_engine.clock().fixedDeltaTime); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -527,7 +526,7 @@ void PhysicsWorld::ApplySettings(BodyRecord& record) {
     btRigidBody& body = *record.body;
     // The engine's drag divides velocity by (1 + drag * step) each step; Bullet's damping d
     // multiplies it by (1 - d) ^ step.
-    float step = Engine::Current().clock().fixedDeltaTime;
+    float step = _engine.clock().fixedDeltaTime;
     auto damping = [step](float drag) {
         if (drag <= 0 || step <= 0) return 0.0f;
         return Mathf::Clamp(1.0f - std::pow(1.0f + drag * step, -1.0f / step), 0.0f, 1.0f);

@@ -18,6 +18,7 @@
 
 namespace engine {
 
+class Engine;
 class FixedJoint;
 class GameObject;
 class Rigidbody;
@@ -107,8 +108,8 @@ struct JointRecord {
 
 class PhysicsWorld {
 public:
-    // Made by the current engine on first use; steps in its fixed steps.
-    PhysicsWorld();
+    // Made by the engine on first use; steps in its fixed steps.
+    explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -160,6 +161,7 @@ private:
     void WakeBodiesNear(const btCollisionObject& object);
     std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, detail::ColliderRecord& record);
 
+    Engine& _engine;
     // Declared in the order Bullet needs them; the world goes first.
     std::unique_ptr<btOverlapFilterCallback> _pairFilter;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
