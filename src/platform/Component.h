@@ -9,6 +9,12 @@
 #include "platform/Object.h"
 #include "platform/Ref.h"
 
+namespace engine::json {
+// Components describe the fields that scene files set (see json/Members.h).
+template <class T>
+class Members;
+}  // namespace engine::json
+
 namespace engine {
 
 class GameObject;

@@ -76,12 +76,35 @@ GameObject* Resources::Load(const std::string& name) {
     return root;
 }
 
+namespace {
+
+// True when some handle other than the template cache points at the template or anything in it.
+bool IsReferenced(const GameObject& object, bool isRoot) {
+    // Every object's life is held by the object itself; the root's also by the cache.
+    long own = isRoot ? 2 : 1;
+    if (object.Life().use_count() > own) return true;
+    for (Component* component : object.GetComponents<Component>()) {
+        if (component->Life().use_count() > 1) return true;
+    }
+    for (Transform* child : object.transform()->children()) {
+        if (IsReferenced(*child->gameObject(), false)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Resources::UnloadUnusedAssets() {
     auto& loaded = Engine::Current().Service<LoadedTemplates>().byName;
-    for (auto& [name, root] : loaded) {
-        if (root) Destroy(root.get());
+    for (auto it = loaded.begin(); it != loaded.end();) {
+        GameObject* root = it->second.get();
+        if (root && IsReferenced(*root, true)) {
+            ++it;
+            continue;
+        }
+        if (root) Destroy(root);
+        it = loaded.erase(it);
     }
-    loaded.clear();
 }
 
 void Resources::LogMissingComponent(const std::string& name) {

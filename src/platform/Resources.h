@@ -34,7 +34,7 @@ public:
         if (!component) LogMissingComponent(name);
         return component;
     }
-    // Drops the templates built so far; the next Load builds them again.
+    // Drops the templates that nothing holds a handle to any more; the next Load builds them again.
     static void UnloadUnusedAssets();
 
 private:

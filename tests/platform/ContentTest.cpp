@@ -12,6 +12,10 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/RefTraits.h"
 #include "platform/json/MathTraits.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -154,6 +158,28 @@ TEST_F(ContentTest, BrokenFilesLoadNothingAndSayWhere) {
         SceneManager::UnloadSceneAsync(SceneManager::GetSceneByName("Broken"));
         engine.Tick(0.016f);
     }
+}
+
+TEST_F(ContentTest, InterfaceObjectsAndEngineComponentsComeFromFiles) {
+    Write("prefabs/Hud.json", R"({"root": {"name": "Canvas", "rect": {"sizeDelta": [1080, 1920]},
+        "components": [{"type": "Canvas", "fields": {"_sortingOrder": 5}}, {"type": "GraphicRaycaster"}],
+        "children": [{"name": "Coin", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                               "sizeDelta": [64, 64], "anchoredPosition": [-10, -20]},
+                      "components": [{"type": "Image", "fields": {"_sprite": "coin", "_fillAmount": 0.5,
+                                                                   "_color": [1, 0.8, 0, 1]}},
+                                     {"type": "Button", "fields": {"_targetGraphic": "Canvas/Coin:Image"}}]}]}})");
+    ASSERT_TRUE(ContentLibrary::Mount(root));
+    GameObject* canvas = Resources::Load("Hud");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->GetComponent<Canvas>()->sortingOrder(), 5);
+    auto* coin = dynamic_cast<RectTransform*>(canvas->transform()->Find("Coin"));
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->anchoredPosition(), Vector2(-10, -20));
+    EXPECT_EQ(coin->sizeDelta(), Vector2(64, 64));
+    auto* image = coin->gameObject()->GetComponent<Image>();
+    EXPECT_EQ(image->spriteName(), "coin");
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
+    EXPECT_EQ(coin->gameObject()->GetComponent<Button>()->targetGraphic(), image);
 }
 
 TEST_F(ContentTest, APrefabThatHoldsItselfIsAnError) {

@@ -41,6 +41,20 @@ TEST_F(ResourcesTest, ATemplateIsBuiltOnceAndCopiedAwake) {
     EXPECT_EQ(FindObjectOfType<Coin>(), copy);
 }
 
+TEST_F(ResourcesTest, UnloadingUnusedAssetsKeepsTemplatesSomeoneHolds) {
+    built = 0;
+    Ref<Coin> held(Resources::Load<Coin>("Effects/Coin"));
+    Resources::UnloadUnusedAssets();
+    engine.Tick(0.01f);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(Resources::Load<Coin>("Effects/Coin"), held.get());
+    held = nullptr;
+    Resources::UnloadUnusedAssets();
+    engine.Tick(0.01f);
+    Resources::Load("Effects/Coin");
+    EXPECT_EQ(built, 2);
+}
+
 TEST_F(ResourcesTest, UnsafeOrUnknownNamesAreRefused) {
     LogCapture log;
     for (const char* name :

@@ -8,6 +8,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
 #include "platform/json/MathTraits.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -46,10 +47,11 @@ public:
         std::string path = parentPath.empty() ? objectName : parentPath + "/" + objectName;
         if (name && name->kind != Node::Kind::String) Error(path, "name", "expected a string");
 
-        static const std::set<std::string, std::less<>> plainKeys{
-            "name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
+        static const std::set<std::string, std::less<>> plainKeys{"name",       "tag",      "layer", "active",
+                                                                  "position",   "rotation", "scale", "rect",
+                                                                  "components", "children"};
         static const std::set<std::string, std::less<>> instanceKeys{
-            "prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides"};
+            "prefab", "name", "tag", "layer", "active", "position", "rotation", "scale", "rect", "overrides"};
         const auto& allowed = prefab ? instanceKeys : plainKeys;
         for (const auto& [key, value] : node.members) {
             if (!allowed.count(key)) Error(path, key, "unknown key");
@@ -69,6 +71,8 @@ public:
             object = Instantiate(*source, parent);
             object->SetName(name ? objectName : source->name());
             if (!name) path = parentPath.empty() ? source->name() : parentPath + "/" + source->name();
+        } else if (Member(node, "rect")) {
+            object = GameObject::Create<RectTransform>(objectName, parent);
         } else {
             object = GameObject::Create(objectName, parent);
         }
@@ -162,6 +166,43 @@ private:
         transform->SetLocalPosition(position);
         if (rotated) transform->SetLocalEulerAngles(euler);
         transform->SetLocalScale(scale);
+        if (const Node* rect = Member(node, "rect")) ApplyRect(*rect, object, path);
+    }
+
+    // Anchors, pivot and size first, so that the anchored position lands where the file says.
+    void ApplyRect(const Node& rect, GameObject& object, const std::string& path) {
+        auto* rectTransform = dynamic_cast<RectTransform*>(object.transform());
+        if (!rectTransform) {
+            Error(path, "rect", "the prefab's root is no interface object");
+            return;
+        }
+        if (rect.kind != Node::Kind::Object) {
+            Error(path, "rect", "expected an object");
+            return;
+        }
+        using Setter = void (RectTransform::*)(Vector2);
+        static const std::pair<std::string_view, Setter> order[] = {
+            {"anchorMin", &RectTransform::SetAnchorMin},
+            {"anchorMax", &RectTransform::SetAnchorMax},
+            {"pivot", &RectTransform::SetPivot},
+            {"sizeDelta", &RectTransform::SetSizeDelta},
+            {"anchoredPosition", &RectTransform::SetAnchoredPosition}};
+        for (const auto& [key, value] : rect.members) {
+            bool known = false;
+            for (const auto& entry : order) known = known || entry.first == key;
+            if (!known) Error(path, "rect." + key, "unknown key");
+        }
+        for (const auto& [key, setter] : order) {
+            const Node* value = Member(rect, key);
+            if (!value) continue;
+            Vector2 read;
+            json::Reader reader;
+            if (!json::ValueTraits<Vector2>::Read(*value, read, reader)) {
+                Error(path, "rect." + std::string(key), reader.Error());
+                continue;
+            }
+            (rectTransform->*setter)(read);
+        }
     }
 
     bool ReadVector(const Node& node, std::string_view key, Vector3& value, const std::string& path) {

@@ -1,7 +1,8 @@
 #pragma once
 // Builds the objects of a scene or prefab file. A file is an object with "objects" (a scene) or
 // "root" (a prefab); each object has "name", "tag", "layer", "active", "position", "rotation"
-// (degrees), "scale", "components" ([{"type": ..., "fields": {...}}]) and "children", or is an
+// (degrees), "scale", "rect" (an interface object: "anchorMin", "anchorMax", "pivot", "sizeDelta",
+// "anchoredPosition"), "components" ([{"type": ..., "fields": {...}}]) and "children", or is an
 // instance of a prefab: {"prefab": NAME, ...placement..., "overrides": [{"path", "type", "fields"}]}.
 // Everything is built as sleeping templates first; a file with any error builds nothing.
 #include <functional>

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/Bounds.h"
 #include "platform/Color.h"
 #include "platform/Color32.h"
 #include "platform/Quaternion.h"
@@ -51,6 +52,12 @@ struct FloatLayout<Color32> {
     static constexpr std::array<std::string_view, 4> names{"r", "g", "b", "a"};
     static constexpr std::array<std::uint8_t Color32::*, 4> members{&Color32::r, &Color32::g, &Color32::b,
                                                                     &Color32::a};
+};
+
+template <>
+struct FloatLayout<Rect> {
+    static constexpr std::array<std::string_view, 4> names{"x", "y", "width", "height"};
+    static constexpr std::array<float Rect::*, 4> members{&Rect::x, &Rect::y, &Rect::width, &Rect::height};
 };
 
 template <class V>
@@ -103,6 +110,8 @@ template <>
 struct ValueTraits<Color> : FloatComponentsTraits<Color> {};
 template <>
 struct ValueTraits<Color32> : FloatComponentsTraits<Color32> {};
+template <>
+struct ValueTraits<Rect> : FloatComponentsTraits<Rect> {};
 
 // Quaternions are kept unit length; all zeros is no rotation at all and is refused.
 template <>

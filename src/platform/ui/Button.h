@@ -7,6 +7,8 @@ namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Button>& m);
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

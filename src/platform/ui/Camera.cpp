@@ -1,5 +1,10 @@
 #include "platform/ui/Camera.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -95,5 +100,19 @@ std::vector<Camera*> Camera::allCameras() {
     }
     return cameras;
 }
+
+void Camera::Describe(json::Members<Camera>& m) {
+    m.Field("_fieldOfView", &Camera::_fieldOfView)
+        .Field("_orthographic", &Camera::_orthographic)
+        .Field("_orthographicSize", &Camera::_orthographicSize)
+        .Field("_nearClipPlane", &Camera::_nearClipPlane)
+        .Field("_farClipPlane", &Camera::_farClipPlane)
+        .Field("_rect", &Camera::_rect)
+        .Field("_depth", &Camera::_depth)
+        .Field("_backgroundColor", &Camera::_backgroundColor)
+        .Field("_cullingMask", &Camera::_cullingMask);
+}
+
+HOUSEDAYS_COMPONENT(Camera);
 
 }  // namespace engine

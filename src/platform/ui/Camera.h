@@ -15,6 +15,8 @@ namespace engine {
 
 class Camera : public Behaviour {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Camera>& m);
     float fieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = Mathf::Clamp(degrees, 1e-2f, 179.0f); }
     bool orthographic() const { return _orthographic; }

@@ -1,5 +1,10 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -117,5 +122,16 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     _screenChanged.Reset();
 }
+
+void Canvas::Describe(json::Members<Canvas>& m) {
+    m.Field("_renderMode", &Canvas::_renderMode)
+        .Field("_worldCamera", &Canvas::_worldCamera)
+        .Field("_planeDistance", &Canvas::_planeDistance)
+        .Field("_sortingOrder", &Canvas::_sortingOrder)
+        .Field("_overrideSorting", &Canvas::_overrideSorting)
+        .Field("_scaleFactor", &Canvas::_scaleFactor);
+}
+
+HOUSEDAYS_COMPONENT(Canvas);
 
 }  // namespace engine

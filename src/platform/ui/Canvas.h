@@ -17,6 +17,8 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 
 class Canvas : public Behaviour {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Canvas>& m);
     Canvas() = default;
     Canvas(const Canvas& other);
 

@@ -1,5 +1,10 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -39,5 +44,14 @@ float CanvasGroup::EffectiveAlpha(const GameObject* object) {
     ForEachGroup(object, [&](const CanvasGroup& group) { alpha *= group.alpha(); });
     return alpha;
 }
+
+void CanvasGroup::Describe(json::Members<CanvasGroup>& m) {
+    m.Field("_alpha", &CanvasGroup::_alpha)
+        .Field("_interactable", &CanvasGroup::_interactable)
+        .Field("_blocksRaycasts", &CanvasGroup::_blocksRaycasts)
+        .Field("_ignoreParentGroups", &CanvasGroup::_ignoreParentGroups);
+}
+
+HOUSEDAYS_COMPONENT(CanvasGroup);
 
 }  // namespace engine

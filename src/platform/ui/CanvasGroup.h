@@ -8,6 +8,8 @@ namespace engine {
 
 class CanvasGroup : public Behaviour {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<CanvasGroup>& m);
     float alpha() const { return _alpha; }
     void SetAlpha(float value) { _alpha = Mathf::Clamp01(value); }
     bool interactable() const { return _interactable; }

@@ -1,5 +1,10 @@
 #include "platform/ui/EventSystem.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include <algorithm>
 
 #include "platform/Engine.h"
@@ -211,5 +216,11 @@ void EventSystem::OnDisable() {
     _pointers.clear();
     for (auto& [id, pointer] : pointers) Abandon(pointer);
 }
+
+void EventSystem::Describe(json::Members<EventSystem>& m) {
+    m.Field("_pixelDragThreshold", &EventSystem::_pixelDragThreshold);
+}
+
+HOUSEDAYS_COMPONENT(EventSystem);
 
 }  // namespace engine

@@ -17,6 +17,8 @@ namespace engine {
 
 class EventSystem : public Behaviour {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<EventSystem>& m);
     static EventSystem* current();
 
     // Pixels a pressed pointer must move before a drag begins.

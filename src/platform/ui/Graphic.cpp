@@ -1,5 +1,10 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -16,6 +21,10 @@ Canvas* Graphic::canvas() const {
             return found;
     }
     return nullptr;
+}
+
+void Graphic::Describe(json::Members<Graphic>& m) {
+    m.Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
 }
 
 }  // namespace engine

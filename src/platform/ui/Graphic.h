@@ -12,6 +12,8 @@ class RectTransform;
 
 class Graphic : public Behaviour {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Graphic>& m);
     Color color() const { return _color; }
     void SetColor(Color color) { _color = color; }
     bool raycastTarget() const { return _raycastTarget; }

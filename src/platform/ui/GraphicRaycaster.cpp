@@ -1,5 +1,10 @@
 #include "platform/ui/GraphicRaycaster.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -63,5 +68,11 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
         results.push_back(hit);
     }
 }
+
+void GraphicRaycaster::Describe(json::Members<GraphicRaycaster>& m) {
+    (void)m;
+}
+
+HOUSEDAYS_COMPONENT(GraphicRaycaster);
 
 }  // namespace engine

@@ -15,6 +15,8 @@ class Canvas;
 
 class GraphicRaycaster : public Behaviour {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<GraphicRaycaster>& m);
     // The canvas on the same object; null when there is none.
     Canvas* canvas() const;
     // The camera screen points are seen through: null for overlay canvases.

@@ -8,6 +8,8 @@ namespace engine {
 
 class Image : public Graphic {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Image>& m);
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 

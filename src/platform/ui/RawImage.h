@@ -8,6 +8,8 @@ namespace engine {
 
 class RawImage : public Graphic {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<RawImage>& m);
     const TexturePtr& texture() const { return _texture; }
     void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
     // The part of the texture shown, in texture units (0..1).

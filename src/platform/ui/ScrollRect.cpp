@@ -1,5 +1,10 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include <algorithm>
 
 #include "platform/ui/PointerEventData.h"
@@ -127,5 +132,15 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
     if (_movementType == MovementType::Elastic && _content)
         MoveContent(_content->anchoredPosition() + ClampOffset(_content->anchoredPosition()));
 }
+
+void ScrollRect::Describe(json::Members<ScrollRect>& m) {
+    m.Field("_content", &ScrollRect::_content)
+        .Field("_viewport", &ScrollRect::_viewport)
+        .Field("_horizontal", &ScrollRect::_horizontal)
+        .Field("_vertical", &ScrollRect::_vertical)
+        .Field("_movementType", &ScrollRect::_movementType);
+}
+
+HOUSEDAYS_COMPONENT(ScrollRect);
 
 }  // namespace engine

@@ -16,6 +16,8 @@ class ScrollRect : public Behaviour,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<ScrollRect>& m);
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     Event<Vector2> onValueChanged;

@@ -1,5 +1,10 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include "platform/ui/CanvasGroup.h"
 
 namespace engine {
@@ -18,6 +23,10 @@ void Selectable::OnPointerUp(PointerEventData&) {
 
 void Selectable::OnDisable() {
     _pressed = false;
+}
+
+void Selectable::Describe(json::Members<Selectable>& m) {
+    m.Field("_interactable", &Selectable::_interactable).Field("_targetGraphic", &Selectable::_targetGraphic);
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace engine {
 
 class Selectable : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Selectable>& m);
     bool interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
     // Interactable itself and allowed by every canvas group above it.

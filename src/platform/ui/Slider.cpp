@@ -1,5 +1,10 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include <cmath>
 
 #include "platform/ui/PointerEventData.h"
@@ -127,5 +132,18 @@ void Slider::OnDrag(PointerEventData& eventData) {
 void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
     eventData.useDragThreshold = false;
 }
+
+void Slider::Describe(json::Members<Slider>& m) {
+    m.Inherit<Selectable>()
+        .Field("_minValue", &Slider::_minValue)
+        .Field("_maxValue", &Slider::_maxValue)
+        .Field("_wholeNumbers", &Slider::_wholeNumbers)
+        .Field("_direction", &Slider::_direction)
+        .Field("_value", &Slider::_value)
+        .Field("_fillRect", &Slider::_fillRect)
+        .Field("_handleRect", &Slider::_handleRect);
+}
+
+HOUSEDAYS_COMPONENT(Slider);
 
 }  // namespace engine

@@ -9,6 +9,8 @@ namespace engine {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Slider>& m);
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     Event<float> onValueChanged;

@@ -1,5 +1,10 @@
 #include "platform/ui/Text.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -37,5 +42,15 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
     return static_cast<float>(MeasureText(_text).lines) * static_cast<float>(_fontSize) * _lineSpacing;
 }
+
+void Text::Describe(json::Members<Text>& m) {
+    m.Inherit<Graphic>()
+        .Field("_text", &Text::_text)
+        .Field("_fontSize", &Text::_fontSize)
+        .Field("_lineSpacing", &Text::_lineSpacing)
+        .Field("_alignment", &Text::_alignment);
+}
+
+HOUSEDAYS_COMPONENT(Text);
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 
 class Text : public Graphic {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Text>& m);
     const std::string& text() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     int fontSize() const { return _fontSize; }

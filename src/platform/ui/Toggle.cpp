@@ -1,5 +1,10 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 namespace engine {
 
 void Toggle::SetIsOn(bool value) {
@@ -25,5 +30,11 @@ void Toggle::ShowState() {
 void Toggle::OnPointerClick(PointerEventData&) {
     if (isActiveAndEnabled() && IsInteractable()) SetIsOn(!_isOn);
 }
+
+void Toggle::Describe(json::Members<Toggle>& m) {
+    m.Inherit<Selectable>().Field("_isOn", &Toggle::_isOn).Field("_graphic", &Toggle::_graphic);
+}
+
+HOUSEDAYS_COMPONENT(Toggle);
 
 }  // namespace engine

@@ -8,6 +8,8 @@ namespace engine {
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Toggle>& m);
     Event<bool> onValueChanged;
 
     bool isOn() const { return _isOn; }
