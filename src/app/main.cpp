@@ -63,6 +63,14 @@ int main(int argc, char** argv) {
         [](const std::string& text) { GameSettings::Instance().ApplyRemoteOverride(text); });
     if (options.checkContent) {
         auto errors = engine::ContentCheck::Run({"Main"});
+        // Level scenes are authored with their levels; until then the settings may name ones that
+        // do not exist yet, and the game stays home when one is asked for.
+        for (const std::string& level : GameSettings::Instance().GetLevelList()) {
+            if (!engine::SceneManager::CanLoad(level))
+                std::fprintf(stderr,
+                             "warning: the settings name the level scene '%s', which is not authored yet\n",
+                             level.c_str());
+        }
         for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());
         std::printf("content check: %zu problem(s) in %s\n", errors.size(), content.c_str());
         return errors.empty() ? 0 : 1;
