@@ -21,6 +21,7 @@ RemoteConfiguration RemoteConfiguration::Parse(std::string_view text, const std:
                    ", not an object; defaults apply");
         return config;
     }
+    config.served = true;
     for (const auto& [key, value] : root.members) {
         if (key == "game_settings") {
             config.gameConfig = ZeloKitGameConfig::FromGameBlock(value);

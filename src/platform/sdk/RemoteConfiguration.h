@@ -21,6 +21,8 @@ struct RemoteConfiguration {
     // Larger files are refused unread.
     static constexpr std::uintmax_t MaxFileBytes = 16u << 20;
 
+    // A text was read and used (possibly in part); false when every default applies.
+    bool served = false;
     ZeloKitGameConfig gameConfig;
     std::unordered_map<std::string, std::string> localizedMessages;
     std::optional<std::string> nativeLanguage;

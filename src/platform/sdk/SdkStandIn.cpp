@@ -72,7 +72,7 @@ void CompleteInitialization() {
     if (remote.ads) s.ads.Apply(*remote.ads);
     s.initialized = true;
     Log::Info(std::string("The publisher SDK is ready, ") +
-              (s.remoteFile || s.remoteText ? "with the remote configuration served" : "with every default"));
+              (remote.served ? "with the remote configuration served" : "with every default"));
     s.analytics.Append({"sessionStarted", "", {}});
 }
 

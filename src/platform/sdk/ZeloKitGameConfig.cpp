@@ -1,5 +1,6 @@
 #include "platform/sdk/ZeloKitGameConfig.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/Log.h"
@@ -68,17 +69,21 @@ ZeloKitGameConfig ZeloKitGameConfig::FromGameBlock(const json::Node& block) {
         return config;
     }
     const auto& entries = json::DescriptionOf<ZeloKitGameConfig>().Entries();
+    std::string taken;
     for (const auto& [key, value] : block.members) {
         for (const auto& entry : entries) {
             if (entry.name != key) continue;
             json::Reader reader;
             auto step = reader.Member(key);
-            if (!entry.read(&config, value, reader)) {
+            if (entry.read(&config, value, reader)) {
+                taken += (taken.empty() ? "" : ", ") + key;
+            } else {
                 Log::Warning("The remote game block's " + reader.Error() + "; the field keeps its value");
             }
             break;
         }
     }
+    Log::Info("The remote game block sets " + (taken.empty() ? std::string("nothing") : taken));
     return config;
 }
 
