@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/Engine.h"
+#include "foundation/GameStatistics.h"
 #include "platform/sdk/ZeloKit.h"
 
 namespace {
@@ -25,15 +25,6 @@ const StepByLevel& GoHomeEventStepLevel() {
     return steps;
 }
 
-// Belongs to the engine, like the saved progress that answers it.
-struct FirstLoadSource {
-    std::function<bool()> isFirstLoad;
-};
-
-std::function<bool()>& FirstLoad() {
-    return engine::Engine::Current().Service<FirstLoadSource>().isFirstLoad;
-}
-
 void TrackLevelStep(const StepByLevel& steps, int level) {
     auto it = steps.find(level);
     if (it != steps.end()) Analytics::TrackEvent(Analytics::TutorialEventName, it->second, "");
@@ -42,8 +33,9 @@ void TrackLevelStep(const StepByLevel& steps, int level) {
 }  // namespace
 
 void Analytics::TrackTutorialEvent(int step, const std::string& stepDescription, bool firstLoadCondition) {
-    bool firstLoad = !FirstLoad() || FirstLoad()();
-    if (!firstLoadCondition || firstLoad) TrackEvent(TutorialEventName, step, stepDescription);
+    if (!firstLoadCondition || GameStatistics::Instance().IsFirstLoad()) {
+        TrackEvent(TutorialEventName, step, stepDescription);
+    }
 }
 
 void Analytics::TrackEvent(const std::string& eventName, int eventParam1, const std::string& eventParam2) {
@@ -60,8 +52,4 @@ void Analytics::TrackTutorialCompleteLevel(int level) {
 
 void Analytics::TrackTutorialGoHome(int level) {
     TrackLevelStep(GoHomeEventStepLevel(), level);
-}
-
-void Analytics::SetFirstLoadSource(std::function<bool()> isFirstLoad) {
-    FirstLoad() = std::move(isFirstLoad);
 }

@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "foundation/GameDataManager.h"
+#include "foundation/GameStatistics.h"
+#include "foundation/SettingsOverrideGate.h"
 #include "platform/Log.h"
 #include "platform/sdk/SdkStandIn.h"
+#include "platform/storage/KeyValueStore.h"
 #include "services/ZeloKitAnalyticsHelper.h"
 #include "services/ZeloKitItemSourceHelper.h"
 #include "support/SdkFixture.h"
@@ -16,31 +20,34 @@ using engine::SdkStandIn;
 using engine::TrackedCall;
 using engine::ZeloKitItemSource;
 
+// The start-up is past the remote override, so the saved progress may be read.
 class AnalyticsTest : public testing_support::SdkFixture {
 protected:
     void SetUp() override {
         SdkFixture::SetUp();
+        SettingsOverrideGate::Pass();
+        GameDataManager::ResetInstance();
         StartSdk();
+    }
+    void TearDown() override {
+        GameDataManager::ResetInstance();
+        SettingsOverrideGate::Reset();
+        engine::KeyValueStore::CloseCurrent();
+        SdkFixture::TearDown();
     }
     static TrackedCall Step(int step, const char* description = "") {
         return {"trackEvent", "tutor_step", {step, 0, description}};
     }
 };
 
-TEST_F(AnalyticsTest, FirstLoadStepsGoOutOnlyOnTheFirstLoad) {
-    bool firstLoad = true;
-    Analytics::SetFirstLoadSource([&] { return firstLoad; });
+TEST_F(AnalyticsTest, FirstLoadStepsGoOutOnlyWhileTheSavedProgressSaysFirstLoad) {
+    // A player with no saved progress is on the first load.
     Analytics::TrackTutorialEvent(1, Analytics::StartLoadingEventDescription, true);
-    firstLoad = false;
+    GameStatistics::Instance().OnApplicationClose();
     Analytics::TrackTutorialEvent(1, Analytics::StartLoadingEventDescription, true);
     Analytics::TrackTutorialEvent(2, Analytics::FinishLoadingEventDescription, true);
     Analytics::TrackTutorialEvent(14, "", false);
     EXPECT_EQ(SdkStandIn::TrackedCalls(), (std::vector<TrackedCall>{Step(1, "start_loading"), Step(14)}));
-}
-
-TEST_F(AnalyticsTest, WithoutSavedProgressEveryStartIsAFirstLoad) {
-    Analytics::TrackTutorialEvent(2, Analytics::FinishLoadingEventDescription, true);
-    EXPECT_EQ(SdkStandIn::TrackedCalls(), std::vector<TrackedCall>{Step(2, "finish_loading")});
 }
 
 TEST_F(AnalyticsTest, LevelTablesSendTheirStepsOnEveryOccurrence) {
