@@ -179,6 +179,10 @@ TEST_F(SdkTest, EveryTrackedCallIsKeptAndAppendedAsOneJsonLine) {
                         "\n"),
               std::string::npos);
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 10);
+    // The rate prompt is no analytics call.
+    ZeloKit::showCustomRateAppPopup();
+    EXPECT_EQ(SdkStandIn::RatePromptsShown(), 1);
+    EXPECT_EQ(SdkStandIn::TrackedCalls().size(), expected.size());
 }
 
 TEST_F(SdkTest, StartUpHookReadsTheKeysFromTheSettingsAndNeverLogsThem) {
