@@ -343,7 +343,7 @@ void Engine::RemoveDeadObjects() {
 }
 
 void Engine::CompactComponents() {
-    if (!_componentsHaveGaps) return;
+    if (!_componentsHaveGaps || _walking > 0) return;
     std::erase(_components, nullptr);
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = static_cast<int>(i);
     _componentsHaveGaps = false;

@@ -114,10 +114,19 @@ public:
     };
     Clock& clock() { return _clock; }
 
+    // Components registered during the walk are left for the next one. A scene loaded or unloaded
+    // by a callback empties slots but does not close them up until the walk is over, so no
+    // component is skipped or visited twice.
     template <class Fn>
     void ForEachComponent(Fn&& fn) {
         std::size_t count = _components.size();
-        for (std::size_t i = 0; i < count; ++i) {
+        ++_walking;
+        struct Leave {
+            int& walking;
+            ~Leave() { --walking; }
+        } leave{_walking};
+        // A quit inside the walk clears the registry.
+        for (std::size_t i = 0; i < count && i < _components.size(); ++i) {
             if (Component* component = _components[i]) fn(component);
         }
     }
@@ -152,6 +161,7 @@ private:
     Event<> _phases[5];
     std::vector<Component*> _components;
     bool _componentsHaveGaps = false;
+    int _walking = 0;
     struct PendingDestroy {
         Ref<Object> target;
         float dueTime;

@@ -107,6 +107,38 @@ TEST_F(SceneTest, ALoadAskedForInsideAnUnloadCallbackRunsOnTheNextFrame) {
     EXPECT_TRUE(SceneManager::GetSceneByName("Level").IsValid());
 }
 
+// Counts its updates; the loader below starts a new day from its own update.
+class Ticker : public Behaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class DayLoader : public Behaviour {
+public:
+    void Update() override {
+        if (loaded) return;
+        loaded = true;
+        SceneManager::LoadScene("Level", LoadSceneMode::Single);
+    }
+    bool loaded = false;
+};
+
+TEST_F(SceneTest, ASceneLoadedInsideAnUpdateSkipsNoOtherUpdate) {
+    GameObject::Create("loader")->AddComponent<DayLoader>();
+    auto* survivor = GameObject::Create("survivor");
+    DontDestroyOnLoad(survivor);
+    auto* first = survivor->AddComponent<Ticker>();
+    auto* second = survivor->AddComponent<Ticker>();
+    engine.Tick(0.016f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level");
+    EXPECT_EQ(first->updates, 1);
+    EXPECT_EQ(second->updates, 1);
+    engine.Tick(0.016f);
+    EXPECT_EQ(first->updates, 2);
+    EXPECT_EQ(second->updates, 2);
+}
+
 TEST_F(SceneTest, TheLastSceneCannotBeUnloaded) {
     LogCapture log;
     EXPECT_EQ(SceneManager::UnloadSceneAsync(main), nullptr);
