@@ -300,31 +300,37 @@ void Engine::DestroyNow(Component* c) {
 
 void Engine::DestroyNow(GameObject* root) {
     std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    for (GameObject* member : subtree) {
-        member->_destroyRequested = true;
-        for (auto& c : member->_components) c->_destroyRequested = true;
-    }
-    std::vector<Ref<Component>> components;
-    for (GameObject* member : subtree) {
-        for (auto& c : member->_components) components.emplace_back(c.get());
-    }
-    for (auto& ref : components) {
-        if (Component* c = ref.get(); c && c->_enableDelivered) DeliverDisable(c);
-    }
-    for (auto& ref : components) {
-        if (Component* c = ref.get()) ComponentDeactivated.Raise(c);
-    }
-    for (auto& ref : components) {
-        if (Component* c = ref.get(); c && c->_awakeCalled) c->OnDestroy();
-    }
-    for (auto& ref : components) {
-        if (Component* c = ref.get()) {
-            ComponentDestroyed.Raise(c);
-            if (c->_registryIndex >= 0) {
-                _components[static_cast<std::size_t>(c->_registryIndex)] = nullptr;
-                _componentsHaveGaps = true;
-                c->_registryIndex = -1;
+    // The callbacks may add components or children to the dying tree; those go with it in another
+    // round, since the scene frees every object of the tree and the registry must not keep them.
+    for (;;) {
+        subtree.clear();
+        CollectSubtree(root, subtree);
+        std::vector<Ref<Component>> components;
+        for (GameObject* member : subtree) {
+            member->_destroyRequested = true;
+            for (auto& c : member->_components) {
+                c->_destroyRequested = true;
+                if (c->_registryIndex >= 0) components.emplace_back(c.get());
+            }
+        }
+        if (components.empty()) break;
+        for (auto& ref : components) {
+            if (Component* c = ref.get(); c && c->_enableDelivered) DeliverDisable(c);
+        }
+        for (auto& ref : components) {
+            if (Component* c = ref.get()) ComponentDeactivated.Raise(c);
+        }
+        for (auto& ref : components) {
+            if (Component* c = ref.get(); c && c->_awakeCalled) c->OnDestroy();
+        }
+        for (auto& ref : components) {
+            if (Component* c = ref.get()) {
+                ComponentDestroyed.Raise(c);
+                if (c->_registryIndex >= 0) {
+                    _components[static_cast<std::size_t>(c->_registryIndex)] = nullptr;
+                    _componentsHaveGaps = true;
+                    c->_registryIndex = -1;
+                }
             }
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,34 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsReadNull) {
     EXPECT_FALSE(recorderRef);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+}
+
+// A parting effect made by the dying object itself: what OnDestroy adds goes with the object.
+class LeavesSomethingBehind : public Behaviour {
+public:
+    void OnDestroy() override {
+        AddRecorder(gameObject(), "late");
+        left = GameObject::Create("smoke", transform());
+        AddRecorder(left.get(), "smoke");
+    }
+    static inline Ref<GameObject> left;
+};
+
+TEST_F(LifecycleTest, WhatOnDestroyAddsToTheDyingObjectGoesWithIt) {
+    auto* object = GameObject::Create("vase");
+    object->AddComponent<LeavesSomethingBehind>();
+    engine.Tick(0.01f);
+    Destroy(object);
+    engine.Tick(0.01f);
+    EXPECT_FALSE(LeavesSomethingBehind::left);
+    EXPECT_EQ(FindObjectOfType<Recorder>(true), nullptr);
+    EXPECT_TRUE(SceneManager::GetActiveScene().GetRootGameObjects().empty());
+    // Each was woken when it was added, so each also hears its end.
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.destroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "smoke.destroy"), 1);
+    journal.clear();
+    engine.Tick(0.01f);
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
