@@ -77,8 +77,16 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::Update() {
     if (current() != this) return;
+    _routing = true;
+    struct Done {
+        EventSystem& system;
+        ~Done() {
+            system._routing = false;
+            system._letGo.clear();
+        }
+    } done{*this};
     if (Input::touchCount() > 0) {
-        for (int i = 0; i < Input::touchCount(); ++i) {
+        for (int i = 0; i < Input::touchCount() && StillRouting(); ++i) {
             Touch touch = Input::GetTouch(i);
             bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
             ProcessPointer(touch.fingerId, touch.position, touch.phase == TouchPhase::Began, released);
@@ -100,13 +108,14 @@ void EventSystem::ProcessPointer(int pointerId, Vector2 position, bool pressed, 
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
 
     if (pressed) Press(pointer);
+    if (!StillRouting()) return;
     if (!released) {
         Drag(pointer);
         return;
     }
     Release(pointer);
     // A lifted finger is gone; the mouse stays known for its next press.
-    if (pointerId >= 0) {
+    if (pointerId >= 0 && StillRouting()) {
         Ref<GameObject> lastPress = pointer.lastPress;
         float clickTime = data.clickTime;
         int clickCount = data.clickCount;
@@ -158,12 +167,14 @@ void EventSystem::Drag(Pointer& pointer) {
         ExecuteEvents::Execute<IBeginDragHandler>(
             data.pointerDrag.get(), data,
             [](IBeginDragHandler& handler, PointerEventData& event) { handler.OnBeginDrag(event); });
+        if (!StillRouting()) return;
         data.dragging = true;
     }
     if (data.pointerPress != data.pointerDrag) {
         ExecuteEvents::Execute<IPointerUpHandler>(
             data.pointerPress.get(), data,
             [](IPointerUpHandler& handler, PointerEventData& event) { handler.OnPointerUp(event); });
+        if (!StillRouting()) return;
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
@@ -179,6 +190,7 @@ void EventSystem::Release(Pointer& pointer) {
     ExecuteEvents::Execute<IPointerUpHandler>(
         data.pointerPress.get(), data,
         [](IPointerUpHandler& handler, PointerEventData& event) { handler.OnPointerUp(event); });
+    if (!StillRouting()) return;
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (data.pointerPress && data.pointerPress.get() == clickHandler && data.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(
@@ -188,6 +200,7 @@ void EventSystem::Release(Pointer& pointer) {
         ExecuteEvents::ExecuteHierarchy<IDropHandler>(
             hit, data, [](IDropHandler& handler, PointerEventData& event) { handler.OnDrop(event); });
     }
+    if (!StillRouting()) return;
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
@@ -215,6 +228,8 @@ void EventSystem::OnDisable() {
     auto pointers = std::move(_pointers);
     _pointers.clear();
     for (auto& [id, pointer] : pointers) Abandon(pointer);
+    // A handler switched the system off: the routing that called it still holds one of these.
+    if (_routing) _letGo.push_back(std::move(pointers));
 }
 
 void EventSystem::Describe(json::Members<EventSystem>& m) {

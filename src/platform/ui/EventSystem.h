@@ -49,8 +49,14 @@ private:
     // Ends a press and a drag in progress without a click.
     void Abandon(Pointer& pointer);
 
+    // Whether routing may go on after a handler ran: a handler may switch the system off.
+    bool StillRouting() const { return isActiveAndEnabled(); }
+
     int _pixelDragThreshold = 10;
     std::map<int, Pointer> _pointers;
+    // Pointers let go by a switch-off inside a handler, kept until the routing that holds them ends.
+    bool _routing = false;
+    std::vector<std::map<int, Pointer>> _letGo;
 };
 
 }  // namespace engine

@@ -185,6 +185,49 @@ TEST_F(EventSystemTest, SwitchedOffItRoutesNothingAndEndsPressesWithoutAClick) {
     EXPECT_EQ(EventSystem::current(), events);
 }
 
+// A button that starts a transition switches all interface touch off from its own handler.
+class SwitchesTouchOff : public Behaviour, public IPointerDownHandler, public IPointerClickHandler {
+public:
+    EventSystem* events = nullptr;
+    bool onDown = false;
+    std::vector<std::string>* journal = nullptr;
+    void OnPointerDown(PointerEventData&) override {
+        journal->push_back("down");
+        if (onDown) events->SetEnabled(false);
+    }
+    void OnPointerClick(PointerEventData&) override {
+        journal->push_back("click");
+        events->SetEnabled(false);
+    }
+};
+
+TEST_F(EventSystemTest, AHandlerMaySwitchTheSystemOffWhileItRoutes) {
+    for (bool onDown : {true, false}) {
+        SCOPED_TRACE(onDown ? "on pointer down" : "on click");
+        journal.clear();
+        Button* button = CreateButton("button", upper->transform());
+        auto* handler = button->gameObject()->AddComponent<SwitchesTouchOff>();
+        handler->events = events;
+        handler->onDown = onDown;
+        handler->journal = &journal;
+        // A second finger on the same button is not routed once the first switched touch off.
+        Input::InjectTouchDown(0, {500, 1000});
+        Input::InjectTouchDown(1, {500, 1000});
+        Frames(engine);
+        Input::InjectTouchUp(0);
+        Input::InjectTouchUp(1);
+        Frames(engine);
+        EXPECT_FALSE(events->enabled());
+        const std::vector<std::string> expected =
+            onDown ? std::vector<std::string>{"down"} : std::vector<std::string>{"down", "down", "click"};
+        EXPECT_EQ(journal, expected);
+        events->SetEnabled(true);
+        Frames(engine);
+        Destroy(button->gameObject());
+        Frames(engine);
+    }
+}
+
 TEST_F(EventSystemTest, WithMultiTouchOffASecondFingerIsIgnored) {
     Button* left = CreateButton("left", upper->transform(), {-300, 0});
     Button* right = CreateButton("right", upper->transform(), {300, 0});
