@@ -4,31 +4,29 @@
 
 namespace engine {
 
-Material& Material::DeclareFloat(std::string_view name, float value) {
+int Material::Declare(std::string_view name) {
     int id = Shader::PropertyToID(name);
     _declared.insert(id);
-    SetFloat(id, value);
+    return id;
+}
+
+Material& Material::DeclareFloat(std::string_view name, float value) {
+    SetFloat(Declare(name), value);
     return *this;
 }
 
 Material& Material::DeclareVector(std::string_view name, Vector4 value) {
-    int id = Shader::PropertyToID(name);
-    _declared.insert(id);
-    SetVector(id, value);
+    SetVector(Declare(name), value);
     return *this;
 }
 
 Material& Material::DeclareColor(std::string_view name, Color value) {
-    int id = Shader::PropertyToID(name);
-    _declared.insert(id);
-    SetColor(id, value);
+    SetColor(Declare(name), value);
     return *this;
 }
 
 Material& Material::DeclareTexture(std::string_view name, TexturePtr value) {
-    int id = Shader::PropertyToID(name);
-    _declared.insert(id);
-    SetTexture(id, std::move(value));
+    SetTexture(Declare(name), std::move(value));
     return *this;
 }
 
@@ -37,10 +35,7 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 float Material::GetFloat(int id) const {
-    auto found = _values.find(id);
-    if (found == _values.end()) return 0.0f;
-    if (const auto* value = std::get_if<float>(&found->second)) return *value;
-    return 0.0f;
+    return Read<float>(id);
 }
 
 float Material::GetFloat(std::string_view name) const {
@@ -52,10 +47,7 @@ void Material::SetFloat(std::string_view name, float value) {
 }
 
 Vector4 Material::GetVector(int id) const {
-    auto found = _values.find(id);
-    if (found == _values.end()) return {};
-    if (const auto* value = std::get_if<Vector4>(&found->second)) return *value;
-    return {};
+    return Read<Vector4>(id);
 }
 
 Vector4 Material::GetVector(std::string_view name) const {
@@ -80,10 +72,7 @@ void Material::SetColor(std::string_view name, Color value) {
 }
 
 TexturePtr Material::GetTexture(int id) const {
-    auto found = _values.find(id);
-    if (found == _values.end()) return nullptr;
-    if (const auto* value = std::get_if<TexturePtr>(&found->second)) return *value;
-    return nullptr;
+    return Read<TexturePtr>(id);
 }
 
 TexturePtr Material::GetTexture(std::string_view name) const {

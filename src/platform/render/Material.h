@@ -61,6 +61,17 @@ public:
 private:
     using Value = std::variant<float, Vector4, TexturePtr>;
 
+    // Marks the property as one the shader has; gives its id.
+    int Declare(std::string_view name);
+    // The property's value when it holds one of that kind, else the kind's zero.
+    template <class V>
+    V Read(int id) const {
+        auto found = _values.find(id);
+        if (found == _values.end()) return V{};
+        if (const auto* value = std::get_if<V>(&found->second)) return *value;
+        return V{};
+    }
+
     std::string _name;
     std::string _shaderName;
     std::unordered_set<int> _declared;
