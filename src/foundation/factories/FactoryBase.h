@@ -97,6 +97,17 @@ protected:
         return product;
     }
 
+    // The pool's side of a returned product: listed if it is of the pool's kind, or forgotten.
+    template <class TProduct>
+    static void AddToPool(Pool<TProduct>& pool, IBaseFactoryProduct* product) {
+        if (auto* pooled = dynamic_cast<TProduct*>(product)) pool.emplace_back(pooled);
+    }
+    template <class TProduct>
+    static void RemoveFromPool(Pool<TProduct>& pool, IBaseFactoryProduct* product) {
+        auto* pooled = dynamic_cast<TProduct*>(product);
+        std::erase_if(pool, [pooled](const engine::Ref<TProduct>& entry) { return entry.get() == pooled; });
+    }
+
     // Subscribes the factory to a product it hands out and lists it. A reused product still carries
     // the unload subscription it got when it was made.
     template <class TProduct>

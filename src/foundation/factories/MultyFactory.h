@@ -59,10 +59,8 @@ protected:
     void ForgetPooledProduct(IBaseFactoryProduct* product) override {
         auto* pooled = dynamic_cast<TProduct*>(product);
         if (!pooled) return;
-        if (auto list = pool.find(pooled->Index); list != pool.end()) {
-            std::erase_if(list->second,
-                          [pooled](const engine::Ref<TProduct>& entry) { return entry.get() == pooled; });
-        }
+        if (auto list = pool.find(pooled->Index); list != pool.end())
+            this->RemoveFromPool(list->second, pooled);
     }
 
 private:

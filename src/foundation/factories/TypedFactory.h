@@ -48,14 +48,8 @@ public:
     }
 
 protected:
-    void PoolProduct(IBaseFactoryProduct* product) override {
-        if (auto* pooled = dynamic_cast<TProduct*>(product)) _pool.emplace_back(pooled);
-    }
-    void ForgetPooledProduct(IBaseFactoryProduct* product) override {
-        std::erase_if(_pool, [product](const engine::Ref<TProduct>& pooled) {
-            return pooled.get() == dynamic_cast<TProduct*>(product);
-        });
-    }
+    void PoolProduct(IBaseFactoryProduct* product) override { this->AddToPool(_pool, product); }
+    void ForgetPooledProduct(IBaseFactoryProduct* product) override { this->RemoveFromPool(_pool, product); }
 
 private:
     std::vector<engine::Ref<TProduct>> _templates;
