@@ -22,6 +22,10 @@ void SkipLevelHandler::Start() {
         _screenWith = rect->rect().width;
 }
 
+void SkipLevelHandler::OnDisable() {
+    Tweens::Kill(this);
+}
+
 void SkipLevelHandler::ShowButton(bool animated) {
     Tweens::Kill(this);
     engine::Transform* button = transform();

@@ -19,6 +19,7 @@ public:
     void UpdateContent(HUDManagerServices::HUDElementType activeElements) override;
 
     void Start() override;
+    void OnDisable() override;
 
     static void Describe(engine::json::Members<SkipLevelHandler>& m);
 

@@ -1,0 +1,5 @@
+#include "ui/UIIntValue.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(UIIntValue);
