@@ -1,4 +1,5 @@
 // housedays: runs the game headless on the engine's frame loop.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "foundation/GameSettings.h"
@@ -17,6 +19,8 @@
 #include "platform/Time.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/sdk/SdkStandIn.h"
+#include "platform/sdk/ZeloKitApp.h"
 #include "platform/sdk/ZeloKitGameConfig.h"
 #include "platform/storage/DataFolder.h"
 
@@ -59,8 +63,15 @@ int main(int argc, char** argv) {
     std::string content = options.contentDir.empty() ? HOUSEDAYS_CONTENT_DIR : options.contentDir;
     if (!engine::ContentLibrary::Mount(content)) return 1;
     engine::ContentFolder::SetRoot(content);
-    engine::ZeloKitGameConfig::SetGameSettingsApplier(
-        [](const std::string& text) { GameSettings::Instance().ApplyRemoteOverride(text); });
+    engine::ZeloKitGameConfig::SetGameSettingsApplier([](const std::string& text) {
+        // An override may name no level scene that cannot be loaded, beyond those the authored asset
+        // already lists: those are reported by the content check and leave the player home.
+        std::vector<std::string> authored = GameSettings::Instance().GetLevelList();
+        GameSettings::Instance().ApplyRemoteOverride(text, [authored](const std::string& scene) {
+            return engine::SceneManager::CanLoad(scene) ||
+                   std::find(authored.begin(), authored.end(), scene) != authored.end();
+        });
+    });
     if (options.checkContent) {
         auto errors = engine::ContentCheck::Run({"Main"});
         // Level scenes are authored with their levels; until then the settings may name ones that
@@ -75,6 +86,9 @@ int main(int argc, char** argv) {
         std::printf("content check: %zu problem(s) in %s\n", errors.size(), content.c_str());
         return errors.empty() ? 0 : 1;
     }
+    // The SDK starts before any scene and gets ready a few frames later; the splash waits for it.
+    if (!options.remoteConfig.empty()) engine::SdkStandIn::SetRemoteConfigFile(options.remoteConfig);
+    engine::ZeloKitApp::init(content);
     if (!engine::SceneManager::LoadScene("Main").IsValid()) return 1;
     engine::Log::Info("House Days started (headless)");
 

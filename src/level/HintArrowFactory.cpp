@@ -1,0 +1,5 @@
+#include "level/HintArrowFactory.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(HintArrowFactory);

@@ -1,0 +1,5 @@
+#include "level/VfxFactory.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(VfxFactory);
