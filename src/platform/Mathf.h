@@ -2,6 +2,7 @@
 // Scalar helpers with the engine's meanings (clamped lerp, degrees, approximate equality).
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -62,14 +63,22 @@ inline float SmoothStep(float from, float to, float t) {
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);
 }
+// A whole float as an int: values past the int range stop at its ends and NaN gives 0, since a
+// plain conversion of those is undefined (a bad physics value or a division by zero gives them).
+inline int SaturatedInt(float whole) {
+    if (std::isnan(whole)) return 0;
+    if (whole <= -2147483648.0f) return std::numeric_limits<int>::min();
+    if (whole >= 2147483648.0f) return std::numeric_limits<int>::max();
+    return static_cast<int>(whole);
+}
 inline int RoundToInt(float value) {
-    return static_cast<int>(std::nearbyint(value));
+    return SaturatedInt(std::nearbyint(value));
 }
 inline int FloorToInt(float value) {
-    return static_cast<int>(std::floor(value));
+    return SaturatedInt(std::floor(value));
 }
 inline int CeilToInt(float value) {
-    return static_cast<int>(std::ceil(value));
+    return SaturatedInt(std::ceil(value));
 }
 
 }  // namespace engine::Mathf
