@@ -57,6 +57,15 @@ void GameDataManager::SaveAll() {
 bool GameDataManager::Save(std::string identifier, IGameData& data) {
     if (IsBlank(identifier)) identifier = GetIdentifierFromType(data);
     try {
+        if (_unread.Contains(identifier)) {
+            if (_dataStorage->Contains(identifier)) {
+                engine::Log::Error(identifier +
+                                   " is not saved: what is stored under it was never read, and "
+                                   "this fresh object would replace it");
+                return false;
+            }
+            _unread.Remove(identifier);
+        }
         _dataStorage->Save(identifier, data);
         return true;
     } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the game's saved data objects, one per identifier, loaded on first use and written back
 // on request, on pause and at quit. Nothing it does throws to its callers: a text that cannot
-// be read gives a fresh object, a write that fails gives false, and both are logged.
+// be read gives a fresh object, a write that fails gives false, and both are logged. An object
+// whose stored text could not be reached at all is written only once nothing is stored under it.
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -60,6 +61,9 @@ private:
     inline static int _generation = 0;
 
     engine::OrderedMap<std::string, std::unique_ptr<IGameData>> _dataObjects;
+    // Identifiers whose load failed in the storage itself: their fresh objects must not replace
+    // what may still be stored under them.
+    engine::OrderedSet<std::string> _unread;
     std::unique_ptr<IGameDataStorage> _dataStorage;
     engine::Ref<GameDataManagerEventsHandler> _eventsHandler;
 };
@@ -84,10 +88,14 @@ T* GameDataManager::Load(std::string identifier) {
     std::unique_ptr<T> data;
     try {
         data = _dataStorage->template Load<T>(identifier);
+    } catch (const UnreadableGameDataError& error) {
+        engine::Log::Exception(error.what());
     } catch (const std::exception& error) {
         engine::Log::Exception(error.what());
+        _unread.Add(identifier);
     } catch (...) {
         engine::Log::Exception("cannot load " + identifier);
+        _unread.Add(identifier);
     }
     if (!data) data = std::make_unique<T>();
     T* loaded = data.get();

@@ -26,10 +26,18 @@ bool KeyValueGameDataStorage::LoadInto(const std::string& identifier, IGameData&
     // The caller goes on with a fresh object whose next save overwrites this text, so the
     // player's progress is kept aside first.
     const std::string backup = UnreadableKey(identifier);
-    if (store.Set(backup, *text)) {
-        engine::Log::Error("The saved text of " + identifier + " cannot be read; it is kept under " + backup);
+    if (!store.Set(backup, *text)) {
+        throw std::runtime_error("cannot read the saved text of " + identifier + " (" + error +
+                                 ") nor keep it aside under " + backup);
     }
-    throw std::runtime_error("cannot read the saved text of " + identifier + ": " + error);
+    engine::Log::Error("The saved text of " + identifier + " cannot be read; it is kept under " + backup);
+    throw UnreadableGameDataError("cannot read the saved text of " + identifier + ": " + error);
+}
+
+bool KeyValueGameDataStorage::Contains(const std::string& identifier) {
+    std::optional<std::string> text;
+    if (!Store().Get(identifier, text)) throw std::runtime_error("cannot read the key " + identifier);
+    return text.has_value();
 }
 
 void KeyValueGameDataStorage::Save(const std::string& identifier, const IGameData& data) {

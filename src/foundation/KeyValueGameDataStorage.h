@@ -8,6 +8,7 @@ public:
     static std::string UnreadableKey(const std::string& identifier) { return identifier + ".unreadable"; }
 
     void Save(const std::string& identifier, const IGameData& data) override;
+    bool Contains(const std::string& identifier) override;
 
 protected:
     bool LoadInto(const std::string& identifier, IGameData& data) override;

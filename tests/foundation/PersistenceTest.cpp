@@ -108,6 +108,33 @@ TEST_F(Persistence, AStoreThatCannotBeOpenedFailsSavesWithoutThrowing) {
     EXPECT_EQ(log.Count(LogLevel::Exception, "key-value store"), 2);  // the load, then the save
 }
 
+TEST_F(Persistence, ProgressThatCouldNotBeReachedIsNotWrittenOverWhenTheStoreComesBack) {
+    GameStatistics::Instance().SetLevelIndex(7);
+    GameStatistics::Instance().Save();
+    const std::optional<std::string> saved = Stored("GameStatistics");
+    std::filesystem::path notAFolder = folder.Path() / "file";
+    std::ofstream(notAFolder) << "x";
+    testing_support::TempFolder empty;
+    // The store cannot be opened while the progress loads, and can again when the game saves.
+    for (const std::filesystem::path& comesBack : {folder.Path(), empty.Path()}) {
+        Restart();
+        engine::DataFolder::Set(notAFolder);
+        engine::LogCapture log;
+        EXPECT_EQ(GameStatistics::Instance().LevelIndex(), 0);
+        engine::DataFolder::Set(comesBack);
+        GameStatistics::Instance().SetLevelIndex(1);
+        GameDataManager::Instance().SaveAll();
+    }
+    // Where progress was stored it is kept; where none was, the new progress is written.
+    engine::DataFolder::Set(folder.Path());
+    EXPECT_EQ(Stored("GameStatistics"), saved);
+    Restart();
+    EXPECT_EQ(GameStatistics::Instance().LevelIndex(), 7);
+    engine::DataFolder::Set(empty.Path());
+    Restart();
+    EXPECT_EQ(GameStatistics::Instance().LevelIndex(), 1);
+}
+
 TEST_F(Persistence, TheEventsHandlerLivesOnAnObjectThatSurvivesSceneLoads) {
     GameDataManager::Instance();
     engine::SceneManager::RegisterBuilder("Level", [](engine::Scene) {});
