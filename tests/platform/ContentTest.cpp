@@ -182,6 +182,14 @@ TEST_F(ContentTest, InterfaceObjectsAndEngineComponentsComeFromFiles) {
     EXPECT_EQ(coin->gameObject()->GetComponent<Button>()->targetGraphic(), image);
 }
 
+TEST_F(ContentTest, ALayerNumberPastTheIntRangeIsRefusedNotWrappedOntoARealLayer) {
+    Write("project.json", R"({"layers": {"4294967304": "Wrapped"}})");
+    LogCapture log;
+    EXPECT_FALSE(ContentLibrary::Mount(root));
+    EXPECT_EQ(LayerMask::LayerToName(8), "Object");
+    EXPECT_EQ(log.Count(LogLevel::Error, "4294967304"), 1);
+}
+
 TEST_F(ContentTest, APrefabThatHoldsItselfIsAnError) {
     Write("prefabs/Loop.json", R"({"root": {"name": "Loop", "children": [{"prefab": "Loop"}]}})");
     ASSERT_TRUE(ContentLibrary::Mount(root));

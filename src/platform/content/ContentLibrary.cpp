@@ -63,7 +63,9 @@ bool ApplyProject(const fs::path& file) {
         } else if (key == "layers" && value.kind == json::Node::Kind::Object) {
             for (const auto& [number, name] : value.members) {
                 std::int64_t layer = 0;
-                if (!json::ParseInteger(number, layer) || name.kind != json::Node::Kind::String ||
+                // Checked before it narrows, so that a huge number cannot wrap onto a real layer.
+                if (!json::ParseInteger(number, layer) || layer < 0 || layer >= LayerMask::kLayerCount ||
+                    name.kind != json::Node::Kind::String ||
                     !LayerMask::SetLayerName(static_cast<int>(layer), name.text)) {
                     Log::Error("Content: " + file.string() + ": bad layer entry '" + number + "'");
                     return false;
