@@ -1,0 +1,22 @@
+#pragma once
+// What the take interaction and the HUD's take buttons read of the on-screen stick: whether a touch
+// rests on the screen without having turned into a drag. The stick derives from this class.
+#include "platform/Engine.h"
+#include "platform/Ref.h"
+
+class JoystickServices {
+public:
+    virtual ~JoystickServices() = default;
+
+    // The cached stick, else the first one found in the loaded scenes; null when there is none.
+    static JoystickServices* Instance() {
+        if (!_instance) _instance = engine::FindObjectOfType<JoystickServices>();
+        return _instance.get();
+    }
+
+    // From pointer down until the touch becomes a drag or ends.
+    virtual bool IsTouchHold() const = 0;
+
+private:
+    inline static engine::Ref<JoystickServices> _instance;
+};
