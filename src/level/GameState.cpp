@@ -17,6 +17,7 @@
 #include "platform/content/RefTraits.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/ZeloKit.h"
+#include "services/AdsHelper.h"
 #include "services/Analytics.h"
 #include "services/SoundDirector.h"
 #include "services/SoundPlayer.h"
@@ -70,6 +71,10 @@ void GameState::Awake() {
     if (!_instance) _instance = this;
     _sceneLoaded = engine::SceneManager::sceneLoaded().Add(
         [this](engine::Scene scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
+    engine::Ref<GameState> self(this);
+    AdsHelper::SetTouchInputSwitch([self](bool active) {
+        if (self) self->SetIsTouchActive(active);
+    });
     engine::Application::SetTargetFrameRate(60);
     VibrationManager::Initialize();
     if (_bgm.empty()) engine::Log::Error("GameState has no background music: _bgm needs at least one track.");
@@ -82,7 +87,6 @@ void GameState::Awake() {
     }
 
     if (_splashController) {
-        engine::Ref<GameState> self(this);
         _splashController->Show(
             [self](std::shared_ptr<SplashControllerContext> context) {
                 if (self) self->HandOver(context);
@@ -103,6 +107,7 @@ void GameState::Awake() {
 }
 
 void GameState::OnDestroy() {
+    if (_instance == this) AdsHelper::SetTouchInputSwitch({});
     engine::SceneManager::sceneLoaded().Remove(_sceneLoaded);
     StopWaitingForLevel();
     StopCompletionDelay();

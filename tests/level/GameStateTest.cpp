@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/json/Json.h"
+#include "services/AdsHelper.h"
 
 namespace {
 
@@ -357,12 +359,19 @@ TEST_F(GameStateTest, OtherScenesNeitherBecomeActiveNorCountAsLevels) {
     EXPECT_EQ(Tracked("trackLevelStarted"), 0);
 }
 
-TEST_F(GameStateTest, TouchInputFollowsTheEventSystem) {
+TEST_F(GameStateTest, TouchInputFollowsTheEventSystemAndIsHeldOffWhileAnAdvertisementShows) {
     StartGame();
     session->SetIsTouchActive(false);
     EXPECT_FALSE(events->enabled());
     EXPECT_FALSE(session->IsTouchActive());
     session->SetIsTouchActive(true);
+    EXPECT_TRUE(session->IsTouchActive());
+
+    std::optional<bool> watched;
+    AdsHelper::ShowRewardedVideo("ad_rewarded_level_skip", [&](bool result) { watched = result; });
+    EXPECT_FALSE(session->IsTouchActive());
+    for (int i = 0; i < 30 && !watched; ++i) Frames(1);
+    ASSERT_TRUE(watched.has_value());
     EXPECT_TRUE(session->IsTouchActive());
 }
 
