@@ -28,21 +28,17 @@ void LevelAnnouncer::Start() {
     if (_levelBook) _levelBook->SetLocalPosition({-_screenWith, 0, 0});
 }
 
-void LevelAnnouncer::ResetBanner() {
+void LevelAnnouncer::HideAnnouncer() {
     TweenPresets::TryKill(_sequenceBook);
     TweenPresets::TryKill(_sequenceBookBack);
     if (_levelBook) _levelBook->SetLocalPosition(Helpers::SetX(_levelBook->localPosition(), -_screenWith));
-}
-
-void LevelAnnouncer::HideAnnouncer() {
-    ResetBanner();
 }
 
 void LevelAnnouncer::Show(int levelNumber, const std::string& levelTaskDescription,
                           std::function<void()> callback) {
     if (_levelNumber) _levelNumber->SetText("DAY " + std::to_string(levelNumber));
     if (_levelDescription) _levelDescription->SetText(levelTaskDescription);
-    ResetBanner();
+    HideAnnouncer();
 
     Sequence book = Tweens::NewSequence();
     if (_levelBook) {

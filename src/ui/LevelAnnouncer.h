@@ -35,8 +35,6 @@ public:
     static void Describe(engine::json::Members<LevelAnnouncer>& m);
 
 private:
-    void ResetBanner();
-
     float _screenWith = 1080;
     engine::Tween _sequenceBook;
     engine::Tween _sequenceBookBack;

@@ -24,10 +24,8 @@ void ProgressItem::UpdateItem(ObjectColor color, int value) {
 void ProgressItem::SetColor(ObjectColor value) {
     if (value == _color) return;
     _color = value;
-    // A copy, since the remote settings may replace the list it came from.
     const ProgressItemDescriptor* descriptor = GameSettings::Instance().GetProgressItemDescriptor(value);
-    _cachedDescriptor = descriptor ? std::optional<ProgressItemDescriptor>(*descriptor) : std::nullopt;
-    if (_cachedDescriptor && _icon) _icon->SetSprite(engine::Sprite::Create(_cachedDescriptor->Icon(), {}));
+    if (descriptor && _icon) _icon->SetSprite(engine::Sprite::Create(descriptor->Icon(), {}));
 }
 
 void ProgressItem::SetCounterValue(int value) {

@@ -1,10 +1,7 @@
 #pragma once
 // One per-colour counter of the HUD's progress display: the colour's icon and how many of it are
 // still to do, or a check mark once none are left.
-#include <optional>
-
 #include "foundation/ObjectColor.h"
-#include "foundation/ProgressItemDescriptor.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/ui/Image.h"
@@ -30,7 +27,6 @@ public:
     static void Describe(engine::json::Members<ProgressItem>& m);
 
 private:
-    std::optional<ProgressItemDescriptor> _cachedDescriptor;
     // -1 so that the first value always draws.
     int _counterValue = -1;
     ObjectColor _color = ObjectColor::None;
