@@ -1,6 +1,11 @@
 #include "ui/AnimatedButton.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/json/MathTraits.h"
 #include "platform/tween/TweenShortcuts.h"
+
+HOUSEDAYS_COMPONENT(AnimatedButton);
 
 void AnimatedButton::ScaleTo(engine::Vector3 scale) {
     engine::Transform* target = _transformToScale ? _transformToScale.get() : transform();
@@ -21,4 +26,11 @@ void AnimatedButton::OnPointerUp(engine::PointerEventData& eventData) {
 void AnimatedButton::OnDestroy() {
     Button::OnDestroy();
     engine::Tweens::Kill(this);
+}
+
+void AnimatedButton::Describe(engine::json::Members<AnimatedButton>& m) {
+    m.Inherit<engine::Button>()
+        .Field("selectScaleDuration", &AnimatedButton::selectScaleDuration)
+        .Field("selectScale", &AnimatedButton::selectScale)
+        .Field("_transformToScale", &AnimatedButton::_transformToScale);
 }

@@ -3,6 +3,7 @@
 // released, on unscaled time, whether or not it is interactable, and raises onPointerDown on each press.
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/json/Members.h"
 #include "platform/ui/Button.h"
 
 class AnimatedButton : public engine::Button {
@@ -16,6 +17,8 @@ public:
     void OnDestroy() override;
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+
+    static void Describe(engine::json::Members<AnimatedButton>& m);
 
 private:
     void ScaleTo(engine::Vector3 scale);

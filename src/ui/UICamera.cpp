@@ -2,7 +2,12 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioTraits.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
 #include "services/SoundDirector.h"
+
+HOUSEDAYS_COMPONENT(UICamera);
 
 engine::Ref<UICamera> UICamera::_instance;
 
@@ -19,4 +24,8 @@ void UICamera::PlayClickSound() {
         return;
     }
     director->PlaySfx(_defaultClickSound, SoundDirector::DuckType::None);
+}
+
+void UICamera::Describe(engine::json::Members<UICamera>& m) {
+    m.Field("_camera", &UICamera::_camera).Field("_defaultClickSound", &UICamera::_defaultClickSound);
 }

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/json/Members.h"
 #include "platform/ui/Camera.h"
 
 class UICamera : public engine::Behaviour {
@@ -16,6 +17,8 @@ public:
     engine::Camera* Camera() const { return _camera.get(); }
     // Plays the default click sound as a plain effect (it ducks nothing).
     void PlayClickSound();
+
+    static void Describe(engine::json::Members<UICamera>& m);
 
 private:
     static engine::Ref<UICamera> _instance;

@@ -4,7 +4,11 @@
 
 #include "foundation/TweenPresets.h"
 #include "platform/Log.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
 #include "platform/render/Shader.h"
+
+HOUSEDAYS_COMPONENT(UIShadow);
 
 using namespace engine;
 
@@ -73,4 +77,8 @@ void UIShadow::Hide(std::function<void()> callback) {
         if (callback) callback();
     });
     hide.SetTarget(this).SetUpdate(true);
+}
+
+void UIShadow::Describe(engine::json::Members<UIShadow>& m) {
+    m.Field("_shadow", &UIShadow::_shadow);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/json/Members.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 
@@ -23,6 +24,8 @@ public:
     void Hide(std::function<void()> callback);
 
     void Awake() override;
+
+    static void Describe(engine::json::Members<UIShadow>& m);
 
 private:
     void SetFade(float value);

@@ -73,6 +73,17 @@ Tween DOLocalMove(Transform* transform, Vector3 end, float duration) {
         [](Transform& t, Vector3 v) { t.SetLocalPosition(v); }, end, duration);
 }
 
+Tween DOLocalMoveX(Transform* transform, float end, float duration) {
+    return TransformTween(
+        transform, [](Transform& t) { return t.localPosition().x; },
+        [](Transform& t, float x) {
+            Vector3 position = t.localPosition();
+            position.x = x;
+            t.SetLocalPosition(position);
+        },
+        end, duration);
+}
+
 Tween DORotate(Transform* transform, Vector3 endDegrees, float duration) {
     return DORotateQuaternion(transform, Quaternion::Euler(endDegrees), duration);
 }

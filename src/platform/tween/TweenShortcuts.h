@@ -23,6 +23,8 @@ namespace engine {
 
 Tween DOMove(Transform* transform, Vector3 end, float duration);
 Tween DOLocalMove(Transform* transform, Vector3 end, float duration);
+// Only the local x; y and z stay as they are while it plays.
+Tween DOLocalMoveX(Transform* transform, float end, float duration);
 // World rotation to the given Euler angles (degrees), the shortest way.
 Tween DORotate(Transform* transform, Vector3 endDegrees, float duration);
 Tween DORotateQuaternion(Transform* transform, Quaternion end, float duration);

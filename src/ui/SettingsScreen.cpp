@@ -1,0 +1,5 @@
+#include "ui/SettingsScreen.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(SettingsScreen);
