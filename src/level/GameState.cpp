@@ -1,5 +1,7 @@
 #include "level/GameState.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "foundation/GameSettings.h"
@@ -39,6 +41,11 @@ int RateUsLevel() {
     return config ? config->RateUsLevel : engine::ZeloKitGameConfig().RateUsLevel;
 }
 
+// A saved index at the end of the int range stays there instead of overflowing.
+int NextLevelIndex(int index) {
+    return index == std::numeric_limits<int>::max() ? index : index + 1;
+}
+
 }  // namespace
 
 GameState* GameState::Instance() {
@@ -69,7 +76,7 @@ void GameState::SetIsTouchActive(bool value) {
 
 void GameState::Awake() {
     if (!_instance) _instance = this;
-    _sceneLoaded = engine::SceneManager::sceneLoaded().Add(
+    _sceneLoaded = engine::SceneManager::sceneLoaded().Subscribe(
         [this](engine::Scene scene, engine::LoadSceneMode mode) { OnSceneLoaded(scene, mode); });
     engine::Ref<GameState> self(this);
     AdsHelper::SetTouchInputSwitch([self](bool active) {
@@ -108,8 +115,7 @@ void GameState::Awake() {
 
 void GameState::OnDestroy() {
     if (_instance == this) AdsHelper::SetTouchInputSwitch({});
-    engine::SceneManager::sceneLoaded().Remove(_sceneLoaded);
-    StopWaitingForLevel();
+    _sceneLoaded.Reset();
     StopCompletionDelay();
 }
 
@@ -121,15 +127,34 @@ void GameState::HandOver(const std::shared_ptr<SplashControllerContext>& context
     GoHomeScreen("game start", false, [context] { context->SetAllowToClose(true); });
 }
 
+int GameState::BeginTransition(Transition transition) {
+    _transition = transition;
+    return ++_transitionNumber;
+}
+
+bool GameState::IsLeavingOrLoading() const {
+    return _transition == Transition::LeavingLevel || _transition == Transition::LoadingLevel;
+}
+
+void GameState::LogIgnored(const std::string& request) {
+    engine::Log::Warning("The level is already changing; the " + request + " request is ignored.");
+}
+
 void GameState::GoHomeScreen(const std::string& source, bool showTransitShadow,
                              std::function<void()> callback) {
+    if (_transition == Transition::GoingHome) {
+        LogIgnored("home (" + source + ")");
+        return;
+    }
     StopCompletionDelay();
+    CancelLevelLoads();
     engine::ZeloKit::trackEvent("go_home", source);
     SetIsSessionActive(false);
     OpenHome(showTransitShadow, std::move(callback));
 }
 
 void GameState::OpenHome(bool showTransitShadow, std::function<void()> callback) {
+    int transition = BeginTransition(Transition::GoingHome);
     engine::Ref<GameState> self(this);
     auto transit = [self, callback = std::move(callback)] {
         if (callback) callback();
@@ -139,9 +164,11 @@ void GameState::OpenHome(bool showTransitShadow, std::function<void()> callback)
     if (!home) {
         engine::Log::Error("There is no home screen to open.");
         transit();
+        // No home screen will close to end the stay, so none begins.
+        _transition = Transition::None;
         return;
     }
-    auto closed = [self] {
+    auto closed = [self, transition] {
         if (!self) return;
         // A home screen that closes while it is being opened could not be shown; leaving it would load
         // a level the player never chose, and again and again if that level cannot load either.
@@ -150,6 +177,8 @@ void GameState::OpenHome(bool showTransitShadow, std::function<void()> callback)
                 "The home screen closed while it was being opened; the game stays where it is.");
             return;
         }
+        // The cheat panel may have loaded a level while home was open; one level is enough.
+        if (!self->IsCurrent(transition)) return;
         self->LoadNextLevel();
     };
     _openingHome = true;
@@ -158,25 +187,33 @@ void GameState::OpenHome(bool showTransitShadow, std::function<void()> callback)
 }
 
 void GameState::UnloadCurrentLevel() {
-    if (_loadedScene.isLoaded()) engine::SceneManager::UnloadSceneAsync(_loadedScene);
+    engine::Scene level = std::exchange(_loadedScene, {});
+    if (level.isLoaded()) engine::SceneManager::UnloadSceneAsync(level);
 }
 
 void GameState::LoadNextScene() {
+    if (IsLeavingOrLoading()) {
+        LogIgnored("next level");
+        return;
+    }
     StopCompletionDelay();
     HUDManagerServices* hud = HUDManagerServices::Instance();
     if (!_loadedScene.isLoaded()) {
         LoadNextLevel();
         return;
     }
+    int transition = BeginTransition(Transition::LeavingLevel);
     engine::Ref<GameState> self(this);
-    auto leave = [self] {
-        if (!self) return;
-        if (!self->_loadedScene.isLoaded()) {
+    // Going home on the way cancels the rest.
+    auto leave = [self, transition] {
+        if (!self || !self->IsCurrent(transition)) return;
+        engine::Scene level = std::exchange(self->_loadedScene, {});
+        if (!level.isLoaded()) {
             self->LoadNextLevel();
             return;
         }
-        auto unloading = engine::SceneManager::UnloadSceneAsync(self->_loadedScene, [self] {
-            if (self) self->LoadNextLevel();
+        auto unloading = engine::SceneManager::UnloadSceneAsync(level, [self, transition] {
+            if (self && self->IsCurrent(transition)) self->LoadNextLevel();
         });
         if (!unloading) self->LoadNextLevel();
     };
@@ -195,7 +232,7 @@ void GameState::LoadNextLevel() {
     std::string scene;
     if (statistics.NeedIncreaseLevel()) {
         scene = statistics.GetNextLevel().Scene();
-        statistics.SetLevelIndex(statistics.LevelIndex() + 1);
+        statistics.SetLevelIndex(NextLevelIndex(statistics.LevelIndex()));
     } else {
         scene = statistics.GetCurrentLevel().Scene();
     }
@@ -205,54 +242,72 @@ void GameState::LoadNextLevel() {
 
 void GameState::LoadLevel(const std::string& sceneName) {
     if (HintArrowFactory* arrows = HintArrowFactory::Instance()) arrows->ReturnAllProducts();
-    StopWaitingForLevel();
+    CancelLevelLoads();
+    int transition = BeginTransition(Transition::LoadingLevel);
     if (!engine::SceneManager::CanLoad(sceneName)) {
         FailLevelLoad(sceneName);
         return;
     }
-    _loadingScene = sceneName;
-    int load = ++_loadCount;
-    _levelLoaded = engine::SceneManager::sceneLoaded().Add(
-        [this](engine::Scene scene, engine::LoadSceneMode) { OnLevelSceneLoaded(scene); });
     auto operation = engine::SceneManager::LoadSceneAsync(sceneName, engine::LoadSceneMode::Additive);
     if (!operation) {
         FailLevelLoad(sceneName);
         return;
     }
-    // A load that completes without reporting its scene has failed; the player must not wait for ever.
+    _levelLoads.push_back({transition, sceneName, true});
     engine::Ref<GameState> self(this);
-    operation->OnCompleted([self, load, sceneName](engine::AsyncOperation&) {
-        if (self && self->_loadCount == load && !self->_loadingScene.empty()) self->FailLevelLoad(sceneName);
+    operation->OnCompleted([self, transition](engine::AsyncOperation&) {
+        if (self) self->OnLevelLoadCompleted(transition);
     });
+}
+
+void GameState::CancelLevelLoads() {
+    for (LevelLoad& load : _levelLoads) load.wanted = false;
+}
+
+void GameState::OnLevelLoadCompleted(int transition) {
+    auto load = std::find_if(_levelLoads.begin(), _levelLoads.end(),
+                             [transition](const LevelLoad& l) { return l.transition == transition; });
+    if (load == _levelLoads.end()) return;
+    // The load completed without reporting its scene: it failed, and the player must not wait for ever.
+    LevelLoad failed = *load;
+    _levelLoads.erase(load);
+    if (failed.wanted) FailLevelLoad(failed.scene);
 }
 
 void GameState::FailLevelLoad(const std::string& sceneName) {
     engine::Log::Error("The level scene '" + sceneName + "' could not be loaded; the player stays home.");
-    StopWaitingForLevel();
     if (HUDManagerServices* hud = HUDManagerServices::Instance()) hud->HideTransitShadow({});
     SetIsSessionActive(false);
     OpenHome(false, {});
 }
 
-void GameState::StopWaitingForLevel() {
-    if (_levelLoaded) engine::SceneManager::sceneLoaded().Remove(_levelLoaded);
-    _levelLoaded = {};
-    _loadingScene.clear();
-}
-
 void GameState::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
     if (!GameSettings::Instance().ContainsLevel(scene.name())) return;
+    engine::Log::Info("Scene loaded: " + scene.name());
+    auto load = std::find_if(_levelLoads.begin(), _levelLoads.end(),
+                             [&scene](const LevelLoad& l) { return l.scene == scene.name(); });
+    bool awaited = load != _levelLoads.end();
+    if (awaited) {
+        bool wanted = load->wanted;
+        _levelLoads.erase(load);
+        if (!wanted) {
+            engine::Log::Info("The level scene '" + scene.name() +
+                              "' arrived after the player went home; it is unloaded.");
+            engine::SceneManager::UnloadSceneAsync(scene);
+            return;
+        }
+    }
     _loadedScene = scene;
     engine::SceneManager::SetActiveScene(scene);
     int level = LevelNumber();
     Analytics::TrackTutorialStartLevel(level);
     engine::ZeloKit::trackLevelStarted(level);
+    if (awaited) OnLevelSceneLoaded();
 }
 
-void GameState::OnLevelSceneLoaded(engine::Scene scene) {
-    engine::Log::Info("Scene loaded: " + scene.name());
-    if (scene.name() != _loadingScene) return;
-    StopWaitingForLevel();
+// The level the session asked for is there.
+void GameState::OnLevelSceneLoaded() {
+    _transition = Transition::None;
     if (HUDManagerServices* hud = HUDManagerServices::Instance()) hud->HideTransitShadow({});
     _completionRequested = false;
     SetIsSessionActive(true);
@@ -283,6 +338,11 @@ void GameState::OnLevelSceneLoaded(engine::Scene scene) {
 void GameState::CompleteScene(float delay) {
     if (_completionRequested) {
         engine::Log::Warning("The level was already completed; a second completion is ignored.");
+        return;
+    }
+    // A goal of the level being left is no longer played.
+    if (_transition != Transition::None) {
+        engine::Log::Warning("No level is being played; the completion is ignored.");
         return;
     }
     _completionRequested = true;
@@ -338,6 +398,10 @@ void GameState::OnResult(const ResultScreenServices::Result& result) {
 }
 
 void GameState::RestartCurrentLevel() {
+    if (_transition != Transition::None) {
+        LogIgnored("restart");
+        return;
+    }
     StopCompletionDelay();
     engine::ZeloKit::trackEvent("restart_level", LevelNumber());
     SetIsSessionActive(false);
@@ -346,6 +410,10 @@ void GameState::RestartCurrentLevel() {
 }
 
 void GameState::SkipCurrentLevel() {
+    if (_transition != Transition::None) {
+        LogIgnored("skip");
+        return;
+    }
     StopCompletionDelay();
     engine::ZeloKit::trackEvent("skip_level", LevelNumber());
     GameStatistics::Instance().SetNeedIncreaseLevel(true);

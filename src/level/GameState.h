@@ -7,6 +7,11 @@
 // and raises the session events that the HUD, the hero and level props listen to. At completion the
 // level's characters, registered with it as with every reaction controller, cheer.
 //
+// One transition at a time: while a level is being left or loaded, or the player is home (from the
+// request until the home screen closes), a skip, restart or second home request is logged and ignored,
+// and so is a request for the next level except at home (the cheat panel's jump). Going home while a
+// level is being left or loaded cancels that level; a level scene that arrives afterwards is unloaded.
+//
 // The HUD must be created before it: it is used at once.
 #include <functional>
 #include <memory>
@@ -51,7 +56,7 @@ public:
     void SetIsTouchActive(bool value);
 
     // The goal asks for this once: after `delay` seconds of game time the completion steps run. A second
-    // request for the same level is ignored.
+    // request for the same level, or one while the level is being left, is ignored.
     void CompleteScene(float delay);
     // Leaves the loaded level (behind the transit shadow) and loads the level the saved progress names.
     void LoadNextScene();
@@ -70,15 +75,31 @@ public:
     static void Describe(engine::json::Members<GameState>& m);
 
 private:
+    // What the session is doing between levels.
+    enum class Transition { None, LeavingLevel, LoadingLevel, GoingHome };
+    // A level load asked of the engine whose scene has not arrived yet; the engine carries loads out in
+    // the order asked. One that going home cancelled is no longer wanted.
+    struct LevelLoad {
+        int transition;
+        std::string scene;
+        bool wanted;
+    };
+
+    // Enters `transition` and returns its number; callbacks of an earlier one check it and do nothing.
+    int BeginTransition(Transition transition);
+    bool IsCurrent(int transition) const { return _transitionNumber == transition; }
+    bool IsLeavingOrLoading() const;
+    static void LogIgnored(const std::string& request);
+    void CancelLevelLoads();
+    void OnLevelLoadCompleted(int transition);
     void HandOver(const std::shared_ptr<SplashControllerContext>& context);
     void OpenHome(bool showTransitShadow, std::function<void()> callback);
     void LoadNextLevel();
     void LoadLevel(const std::string& sceneName);
     void UnloadCurrentLevel();
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
-    void OnLevelSceneLoaded(engine::Scene scene);
+    void OnLevelSceneLoaded();
     void FailLevelLoad(const std::string& sceneName);
-    void StopWaitingForLevel();
     void StopCompletionDelay();
     void CompleteSceneActions();
     void OnResult(const ResultScreenServices::Result& result);
@@ -88,11 +109,10 @@ private:
     bool _isSessionActive = false;
     engine::Scene _loadedScene;
     int _nextBgm = 0;
-    engine::EventToken _sceneLoaded;
-    // The level scene being loaded and its one-shot handler; empty while none is.
-    std::string _loadingScene;
-    engine::EventToken _levelLoaded;
-    int _loadCount = 0;
+    engine::Subscription _sceneLoaded;
+    Transition _transition = Transition::None;
+    int _transitionNumber = 0;
+    std::vector<LevelLoad> _levelLoads;
     bool _completionRequested = false;
     engine::Tween _completionDelay;
     bool _openingHome = false;

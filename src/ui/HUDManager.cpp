@@ -148,7 +148,7 @@ void HUDManager::ReadSavedProgress() {
 }
 
 void HUDManager::UpdateDayText() {
-    if (_dayText) _dayText->SetText(DayText(GameStatistics::Instance().LevelIndex() + 1));
+    if (_dayText) _dayText->SetText(DayText(GameStatistics::Instance().Day()));
 }
 
 void HUDManager::Update() {
@@ -255,7 +255,7 @@ void HUDManager::OnSessionStateUpdated(bool gameplay) {
 void HUDManager::SetIsSkipShown(bool value) {
     if (_isSkipShown == value) return;
     _isSkipShown = value;
-    if (!value || GameStatistics::Instance().LevelIndex() + 1 <= 1) return;
+    if (!value || GameStatistics::Instance().Day() <= 1) return;
     ShowUI(Element::SkipLevel, true);
     if (_skipLevelHandler) _skipLevelHandler->ShowButton(true);
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SessionScene.h"
@@ -79,6 +82,15 @@ protected:
         Seconds(goal->_completeSceneDelay + 0.1f);
         ASSERT_TRUE(result->IsOpen());
     }
+
+    static int LevelScenes() {
+        int count = 0;
+        for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
+            count +=
+                GameSettings::Instance().ContainsLevel(engine::SceneManager::GetSceneAt(i).name()) ? 1 : 0;
+        return count;
+    }
+    static int Goals() { return static_cast<int>(engine::FindObjectsOfType<QuestTrigger>().size()); }
 };
 
 TEST_F(GameStateTest, StartUpHandsOverFromTheSplashToHome) {
@@ -271,6 +283,118 @@ TEST_F(GameStateTest, TheWonFlagAdvancesTheIndexOnTheNextLoad) {
     PlayFromHome();
     EXPECT_EQ(ActiveScene(), "Level_C");
     EXPECT_EQ(Progress().LevelIndex(), 2);
+}
+
+enum class Request { Skip, Restart, Next, Home };
+
+struct TransitionCase {
+    const char* name;
+    // Each request comes after the given number of frames.
+    std::vector<std::pair<int, Request>> requests;
+    bool endsHome;
+    // The level played afterwards, after leaving home when the requests end there.
+    const char* scene;
+    int ignored;
+};
+
+void PrintTo(const TransitionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const TransitionCase kTransitionCases[] = {
+    {"DoubleSkipInOneFrame", {{0, Request::Skip}, {0, Request::Skip}}, false, "Level_B", 1},
+    {"DoubleRestartInOneFrame", {{0, Request::Restart}, {0, Request::Restart}}, false, "Level_A", 1},
+    {"SkipAndNextInOneFrame", {{0, Request::Skip}, {0, Request::Next}}, false, "Level_B", 1},
+    {"RestartOneFrameAfterSkip", {{0, Request::Skip}, {1, Request::Restart}}, false, "Level_B", 1},
+    // The skip counts: the level after it loads once the player leaves home.
+    {"SkipAndHomeInOneFrame", {{0, Request::Skip}, {0, Request::Home}}, true, "Level_B", 0},
+    {"SkipThenHomeOneFrameLater", {{0, Request::Skip}, {1, Request::Home}}, true, "Level_B", 0},
+    {"SkipAndHomeWhileHomeOpens",
+     {{0, Request::Home}, {0, Request::Skip}, {0, Request::Home}},
+     true,
+     "Level_A",
+     2},
+};
+
+class LevelTransitionTest : public GameStateTest, public ::testing::WithParamInterface<TransitionCase> {
+protected:
+    void Ask(Request request) {
+        switch (request) {
+            case Request::Skip:
+                session->SkipCurrentLevel();
+                break;
+            case Request::Restart:
+                session->RestartCurrentLevel();
+                break;
+            case Request::Next:
+                session->LoadNextScene();
+                break;
+            case Request::Home:
+                session->GoHomeScreen("pause", true, {});
+                break;
+        }
+    }
+};
+
+TEST_P(LevelTransitionTest, OneTransitionAtATimeLeavesOneLevelOrNoneAtHome) {
+    const TransitionCase& c = GetParam();
+    StartGame();
+    PlayFromHome();
+    engine::LogCapture log;
+    for (const auto& [frames, request] : c.requests) {
+        Frames(frames);
+        Ask(request);
+    }
+    Frames(5);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "request is ignored"), c.ignored);
+    if (c.endsHome) {
+        EXPECT_TRUE(home->IsOpen());
+        EXPECT_EQ(LevelScenes(), 0);
+        EXPECT_EQ(Goals(), 0);
+        EXPECT_EQ(ActiveScene(), "Main");
+        EXPECT_FALSE(session->IsSessionActive());
+        PlayFromHome();
+    }
+    EXPECT_EQ(LevelScenes(), 1);
+    EXPECT_EQ(Goals(), 1);
+    EXPECT_EQ(ActiveScene(), c.scene);
+    EXPECT_TRUE(session->IsSessionActive());
+
+    // Nothing of the transitions stays behind the next level either.
+    WinLevel();
+    result->Answer(false);
+    Frames(3);
+    EXPECT_EQ(LevelScenes(), 1);
+    EXPECT_EQ(Goals(), 1);
+    EXPECT_EQ(result->shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameState, LevelTransitionTest, ::testing::ValuesIn(kTransitionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameStateTest, AGoalOfTheLevelBeingLeftWinsNothing) {
+    StartGame();
+    PlayFromHome();
+    engine::LogCapture log;
+    session->SkipCurrentLevel();
+    session->CompleteScene(0.5f);
+    Seconds(1.0f);
+    ASSERT_EQ(ActiveScene(), "Level_B");
+    EXPECT_FALSE(result->IsOpen());
+    EXPECT_FALSE(Progress().NeedIncreaseLevel());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "completion is ignored"), 1);
+    WinLevel();
+    EXPECT_EQ(result->shown.size(), 1u);
+}
+
+TEST_F(GameStateTest, ASavedIndexAtTheEndOfTheRangeStaysThere) {
+    StartGame();
+    Progress().SetLevelIndex(std::numeric_limits<int>::max());
+    Progress().SetNeedIncreaseLevel(true);
+    PlayFromHome();
+    EXPECT_EQ(Progress().LevelIndex(), std::numeric_limits<int>::max());
+    EXPECT_EQ(LevelScenes(), 1);
+    EXPECT_TRUE(session->IsSessionActive());
 }
 
 TEST_F(GameStateTest, TheNextTrackStartsWhenALevelOfAFullWeekIsLeft) {

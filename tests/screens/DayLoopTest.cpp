@@ -56,6 +56,15 @@ protected:
         }
         return nullptr;
     }
+    // Loads the authored main scene and starts the SDK; the home screen opens.
+    HomeScreen* StartGame() {
+        EXPECT_TRUE(engine::SceneManager::LoadScene("Main").IsValid());
+        engine::ZeloKitConfig keys;
+        keys.appKey = "testkey";
+        keys.attributionKey = "TESTATTRIBUTION00000000000000000";
+        engine::ZeloKit::init(keys);
+        return RunUntil<HomeScreen>();
+    }
     static int Shown() { return static_cast<int>(HUDManager::Instance()->ActiveElements()); }
 
     testing_support::TempFolder folder;
@@ -66,14 +75,8 @@ private:
 };
 
 TEST_F(DayLoopTest, FromHomeThroughTwoDaysWithTheHudOfEachLevel) {
-    ASSERT_TRUE(engine::SceneManager::LoadScene("Main").IsValid());
+    HomeScreen* home = StartGame();
     ASSERT_NE(HUDManager::Instance(), nullptr);
-    engine::ZeloKitConfig keys;
-    keys.appKey = "testkey";
-    keys.attributionKey = "TESTATTRIBUTION00000000000000000";
-    engine::ZeloKit::init(keys);
-
-    HomeScreen* home = RunUntil<HomeScreen>();
     ASSERT_NE(home, nullptr);
     home->_nextDayButton->onClick.Raise();
     ASSERT_NE(RunUntil<QuestTrigger>(), nullptr);
@@ -94,6 +97,34 @@ TEST_F(DayLoopTest, FromHomeThroughTwoDaysWithTheHudOfEachLevel) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level_Second");
     EXPECT_TRUE(session->IsSessionActive());
     EXPECT_EQ(Shown(), 438) << "later levels show every in-level element";
+}
+
+TEST_F(DayLoopTest, HomeAskedForWhileALevelIsSkippedLeavesNoLevelUnderTheHomeScreen) {
+    HomeScreen* home = StartGame();
+    ASSERT_NE(home, nullptr);
+    home->_nextDayButton->onClick.Raise();
+    ASSERT_NE(RunUntil<QuestTrigger>(), nullptr);
+    Frames(2);
+
+    auto* session = GameState::Instance();
+    session->SkipCurrentLevel();
+    Frames(1);
+    session->GoHomeScreen("pause", true, {});
+    home = RunUntil<HomeScreen>();
+    ASSERT_NE(home, nullptr);
+    Frames(60);
+    EXPECT_EQ(engine::FindObjectOfType<QuestTrigger>(), nullptr);
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Level_Test").isLoaded());
+    EXPECT_FALSE(engine::SceneManager::GetSceneByName("Level_Second").isLoaded());
+    EXPECT_FALSE(session->IsSessionActive());
+
+    // The skip counted: leaving home plays the second day, once.
+    home->_nextDayButton->onClick.Raise();
+    ASSERT_NE(RunUntil<QuestTrigger>(), nullptr);
+    Frames(60);
+    EXPECT_EQ(engine::FindObjectsOfType<QuestTrigger>().size(), 1u);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level_Second");
+    EXPECT_TRUE(session->IsSessionActive());
 }
 
 }  // namespace

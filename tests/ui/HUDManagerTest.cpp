@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -166,6 +167,13 @@ TEST_F(HUDManagerTest, TheSkipOfferShowsAfterTwentySecondsWithoutProgress) {
 
     PlayLevel(1);
     EXPECT_FALSE(Shown(hud->_skipBase.get())) << "each level start takes the offer away";
+}
+
+TEST_F(HUDManagerTest, TheLastDayOfTheIntRangeShowsItsNumberAndTheSkipOffer) {
+    PlayLevel(std::numeric_limits<int>::max());
+    EXPECT_EQ(dayText->text(), "DAY 2147483647");
+    Seconds(20.1f);
+    EXPECT_TRUE(Shown(hud->_skipBase.get()));
 }
 
 TEST_F(HUDManagerTest, ProgressRestartsTheSkipTimer) {
