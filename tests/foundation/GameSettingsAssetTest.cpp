@@ -44,7 +44,7 @@ TEST_F(AuthoredAsset, WritingAndReadingBackGivesTheSameSettings) {
     EXPECT_EQ(engine::json::Write(again), text);
 }
 
-TEST_F(AuthoredAsset, ThirtyLevelsOnAboutTwelveSceneKinds) {
+TEST_F(AuthoredAsset, ThirtyLevelsEachOnItsOwnScene) {
     ASSERT_EQ(settings.GetLevelCount(), 30);
     std::set<std::string> scenes;
     std::set<std::string> kinds;
@@ -54,8 +54,7 @@ TEST_F(AuthoredAsset, ThirtyLevelsOnAboutTwelveSceneKinds) {
         scenes.insert(scene);
         kinds.insert(scene.substr(scene.find('_', 6) + 1));
     }
-    EXPECT_GE(scenes.size(), 10u);
-    EXPECT_LE(scenes.size(), 14u);
+    EXPECT_EQ(scenes.size(), settings.Levels().size()) << "a level's number is its scene's first position";
     for (const char* kind : {"CollectColor", "CollectAll", "Fire", "FloorCleaning", "Restroom", "Cable",
                              "Garbage", "Food", "RopeFurniture"}) {
         EXPECT_TRUE(kinds.count(kind)) << kind;

@@ -33,9 +33,9 @@ TEST_F(RemoteOverride, ChangesOnlyWhatTheTextNames) {
 
 TEST_F(RemoteOverride, ListsAreReplacedAndSectionsOutsideTheOverrideStay) {
     ASSERT_TRUE(settings.ApplyRemoteOverride(R"({
-        "_levels": [{"_scene": "Level_03_Fire"}, {"_scene": "Level_01_CollectColor"}],
+        "_levels": [{"_scene": "Level_03_Cable"}, {"_scene": "Level_01_CollectColor"}],
         "_daysPerWeek": 1, "_defaultHat": "hat_cowboy", "_noSuchSection": 4})"));
-    EXPECT_EQ(settings.GetLevelList(), (std::vector<std::string>{"Level_03_Fire", "Level_01_CollectColor"}));
+    EXPECT_EQ(settings.GetLevelList(), (std::vector<std::string>{"Level_03_Cable", "Level_01_CollectColor"}));
     EXPECT_EQ(settings.DaysPerWeek(), authored.DaysPerWeek());
     EXPECT_EQ(settings.DefaultHat(), authored.DefaultHat());
 }

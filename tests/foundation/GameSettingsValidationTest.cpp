@@ -95,12 +95,12 @@ TEST(GameSettingsValidation, LevelScenesMustExistWhenScenesCanBeAsked) {
     GameSettings settings = AuthoredSettings();
     engine::LogCapture log;
     EXPECT_TRUE(settings.Validate([](const std::string&) { return true; }));
-    EXPECT_FALSE(settings.Validate([](const std::string& scene) { return scene != "Level_05_Cable"; }));
-    EXPECT_EQ(log.Count(LogLevel::Error, "names the scene \"Level_05_Cable\", which does not exist"),
+    EXPECT_FALSE(settings.Validate([](const std::string& scene) { return scene != "Level_05_Food"; }));
+    EXPECT_EQ(log.Count(LogLevel::Error, "names the scene \"Level_05_Food\", which does not exist"),
               static_cast<int>(std::count_if(
                   settings.Levels().begin(), settings.Levels().end(),
-                  [](const LevelDescriptor& level) { return level.Scene() == "Level_05_Cable"; })));
-    EXPECT_EQ(log.Count(LogLevel::Error, "level 5 names the scene \"Level_05_Cable\""), 1);
+                  [](const LevelDescriptor& level) { return level.Scene() == "Level_05_Food"; })));
+    EXPECT_EQ(log.Count(LogLevel::Error, "level 5 names the scene \"Level_05_Food\""), 1);
 }
 
 TEST(GameSettingsValidation, BrokenSettingsStillAnswerWithoutDividingByZero) {

@@ -14,6 +14,7 @@
 #include "level/GameplayCameraServices.h"
 #include "level/NPCServices.h"
 #include "level/ObjectTriggerZone.h"
+#include "platform/ContentFolder.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/audio/HeadlessAudio.h"
@@ -422,6 +423,36 @@ TEST_F(GameStateTest, TheNextTrackStartsWhenALevelOfAFullWeekIsLeft) {
     result->Answer(false);
     Frames(3);
     EXPECT_EQ(MusicStarts(), (std::vector<std::string>{"Music/Bgm1", "Music/Bgm2", "Music/Bgm3"}));
+}
+
+TEST_F(GameStateTest, ALateLevelOfTheAuthoredListPlaysUnderItsOwnNumberRewardAndWeek) {
+    std::optional<std::string> text = engine::ContentFolder::ReadAsset("settings", "GameSettings");
+    ASSERT_TRUE(text.has_value());
+    GameSettings authored;
+    ASSERT_TRUE(GameSettings::ReadAsset(*text, authored));
+    GameSettings::Instance() = authored;
+    ASSERT_EQ(authored.GetLevel(19).Scene(), "Level_20_Fire");
+    ASSERT_EQ(20 % authored.DaysPerWeek(), 0) << "the twentieth day ends a week";
+    RegisterLevel("Level_20_Fire");
+    RegisterLevel("Level_21_FloorCleaning");
+    StartGame();
+    Progress().SetLevelIndex(19);
+    Progress().SetCurrentStoryEvent("");
+
+    PlayFromHome();
+    ASSERT_EQ(ActiveScene(), "Level_20_Fire");
+    EXPECT_TRUE(WasTracked({"trackLevelStarted", "", {20}}));
+    std::size_t tracks = MusicStarts().size();
+    WinLevel();
+    EXPECT_TRUE(WasTracked({"trackLevelCompleted", "", {20, 0}}));
+    EXPECT_EQ(result->shown.back().Level(), 20);
+    EXPECT_EQ(result->shown.back().EarnMoney(), authored.GetRewardForIngameLevel(20).MoneyReward());
+    EXPECT_NE(result->shown.back().EarnMoney(), authored.GetRewardForIngameLevel(11).MoneyReward());
+
+    result->Answer(false);
+    Frames(3);
+    ASSERT_EQ(ActiveScene(), "Level_21_FloorCleaning");
+    EXPECT_EQ(MusicStarts().size(), tracks + 1) << "leaving the last day of a week starts the next track";
 }
 
 TEST_F(GameStateTest, AStoryDialogOpensBeforeTheLevelIsAnnounced) {
