@@ -56,7 +56,7 @@ public:
     void SetIsTouchActive(bool value);
 
     // The goal asks for this once: after `delay` seconds of game time the completion steps run. A second
-    // request for the same level, or one while the level is being left, is ignored.
+    // request for the same level, or one between levels (from a level being left), is ignored.
     void CompleteScene(float delay);
     // Leaves the loaded level (behind the transit shadow) and loads the level the saved progress names.
     void LoadNextScene();
