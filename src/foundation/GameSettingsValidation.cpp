@@ -130,6 +130,7 @@ struct GameSettings::Checks {
     }
 };
 
+// The fields that Describe marks Overridable: a section missing here would take overrides unchecked.
 std::span<const GameSettings::Checks::Section> GameSettings::Checks::OverridableSections() {
     static constexpr Section sections[] = {
         {"_levels", &Same<&GameSettings::_levels>},
