@@ -63,15 +63,9 @@ int main(int argc, char** argv) {
     std::string content = options.contentDir.empty() ? HOUSEDAYS_CONTENT_DIR : options.contentDir;
     if (!engine::ContentLibrary::Mount(content)) return 1;
     engine::ContentFolder::SetRoot(content);
-    engine::ZeloKitGameConfig::SetGameSettingsApplier([](const std::string& text) {
-        // An override may name no level scene that cannot be loaded, beyond those the authored asset
-        // already lists: those are reported by the content check and leave the player home.
-        std::vector<std::string> authored = GameSettings::Instance().GetLevelList();
-        GameSettings::Instance().ApplyRemoteOverride(text, [authored](const std::string& scene) {
-            return engine::SceneManager::CanLoad(scene) ||
-                   std::find(authored.begin(), authored.end(), scene) != authored.end();
-        });
-    });
+    // A level scene an override names that is not authored leaves the player home when it is asked for.
+    engine::ZeloKitGameConfig::SetGameSettingsApplier(
+        [](const std::string& text) { GameSettings::Instance().ApplyRemoteOverride(text); });
     if (options.checkContent) {
         auto errors = engine::ContentCheck::Run({"Main"});
         // Level scenes are authored with their levels; until then the settings may name ones that

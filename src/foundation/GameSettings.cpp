@@ -80,8 +80,7 @@ bool GameSettings::ReadAsset(std::string_view text, GameSettings& settings, std:
     return true;
 }
 
-bool GameSettings::ApplyRemoteOverride(std::string_view text,
-                                       const std::function<bool(const std::string&)>& sceneExists) {
+bool GameSettings::ApplyRemoteOverride(std::string_view text) {
     if ((_remoteConfigOverride & RemoteConfigOverride::InBuild) != RemoteConfigOverride::InBuild) {
         engine::Log::Info("GameSettings: the remote override is switched off in this build");
         return false;
@@ -92,7 +91,7 @@ bool GameSettings::ApplyRemoteOverride(std::string_view text,
         engine::Log::Error("GameSettings: refused the remote override, it cannot be read (" + error + ")");
         return false;
     }
-    if (!overridden.Validate(sceneExists)) {
+    if (!overridden.ValidateOverride(*this)) {
         engine::Log::Error("GameSettings: refused the remote override, it breaks the settings as told above");
         return false;
     }

@@ -130,15 +130,18 @@ public:
 
     // Applies a remote override text when the mode has the InBuild bit: only the overridable
     // sections take part, lists are replaced, records merged. The text is read onto a copy that is
-    // validated and takes this object's place only when both succeed; a refused text is logged and
-    // changes nothing. True when the text was applied.
-    bool ApplyRemoteOverride(std::string_view text,
-                             const std::function<bool(const std::string&)>& sceneExists = {});
+    // checked with ValidateOverride and takes this object's place only when both succeed; a refused
+    // text is logged and changes nothing. True when the text was applied.
+    bool ApplyRemoteOverride(std::string_view text);
 
-    // Checks the invariants the lookups rely on; logs one error line per broken one. The authored
-    // asset must pass, and an override that fails must be refused. `sceneExists`, when given, is
-    // asked whether each level's scene can be loaded.
+    // Checks the whole authored asset against every rule of the settings; logs one error line per
+    // broken one, naming the field and its value. `sceneExists`, when given, is asked whether each
+    // level's scene can be loaded.
     bool Validate(const std::function<bool(const std::string&)>& sceneExists = {}) const;
+    // Checks what a remote override must not break, that is what would crash, hang or corrupt the
+    // game, in the overridable sections that differ from `before`. What the game copes with (a house
+    // product without a price is not for sale) is left to the asset's own check.
+    bool ValidateOverride(const GameSettings& before) const;
 
     // Switches and plain values.
     bool EnableCheatBuild() const { return _enableCheatBuild; }
@@ -249,6 +252,8 @@ public:
 
 private:
     using Mark = engine::json::Mark;
+    // The table of named rules behind Validate and ValidateOverride.
+    struct Checks;
 
     static std::unique_ptr<GameSettings> _instance;
 

@@ -1,5 +1,5 @@
-// Validation refuses each broken invariant of the settings with a line that names it. Every case
-// starts from the authored asset and breaks one thing, as a bad remote override would.
+// The check of the authored asset refuses each broken rule of the settings with a line that names the
+// field and its value. Every case starts from the authored asset and breaks one thing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,62 +22,75 @@ struct BrokenCase {
 };
 
 const std::vector<BrokenCase> kBrokenCases = {
-    {"no level", R"({"_levels": []})", "GameSettings: _levels is empty"},
+    {"no level", R"({"_levels": []})", "GameSettings: _levels: [] is empty"},
     {"a scene path", R"({"_levels": [{"_scene": "../Main"}]})",
-     "level 1 names the scene \"../Main\", which is not a plain"},
+     "_levels[0]._scene: \"../Main\" is not a plain scene name"},
     {"an empty scene", R"({"_levels": [{"_scene": "Level_01_CollectColor"}, {}]})",
-     "level 2 names the scene \"\""},
-    {"no days per week", R"({"_daysPerWeek": 0})", "_daysPerWeek is 0: it must be at least 1"},
-    {"no days per story", R"({"_daysPerMetaStory": -1})", "_daysPerMetaStory is -1"},
+     "_levels[1]._scene: \"\" is not a plain scene name"},
+    {"no days per week", R"({"_daysPerWeek": 0})", "_daysPerWeek: 0 is below 1"},
+    {"no days per story", R"({"_daysPerMetaStory": -1})", "_daysPerMetaStory: -1 is below 1"},
     {"no reward interval", R"({"_levelRewartSettings": {"_increaseRewardInterval": 0}})",
-     "_increaseRewardInterval is 0"},
-    {"no chest step", R"({"_economySettings": {"_chestSteps": []}})", "_chestSteps is empty"},
-    {"a chest step over 100", R"({"_economySettings": {"_chestSteps": [20, 120]}})", "_chestSteps holds 120"},
-    {"no background colour", R"({"_backgroundColorSettings": {"_colors": []}})", "_colors is empty"},
+     "_levelRewartSettings._increaseRewardInterval: 0 is below 1"},
+    {"no chest step", R"({"_economySettings": {"_chestSteps": []}})",
+     "_economySettings._chestSteps: [] is empty"},
+    {"a chest step over 100", R"({"_economySettings": {"_chestSteps": [20, 120]}})",
+     "_economySettings._chestSteps[1]: 120 is above 100"},
+    {"a negative chest step", R"({"_economySettings": {"_chestSteps": [20, 10, -5]}})",
+     "_economySettings._chestSteps[2]: -5 is negative"},
+    {"no background colour", R"({"_backgroundColorSettings": {"_colors": []}})",
+     "_backgroundColorSettings._colors: [] is empty"},
     {"a negative reward",
      R"({"_levelRewartSettings": {"_startReward": {"_fromLevel": 1, "_moneyReward": -5}}})",
-     "_startReward pays negative money"},
+     "_levelRewartSettings._startReward._moneyReward: -5 is negative"},
     {"a negative reward step", R"({"_levelRewartSettings": {"_increaseMoneyRewardValue": -1}})",
-     "_increaseMoneyRewardValue is negative"},
-    {"negative start money", R"({"_economySettings": {"_startMoney": -1}})", "_startMoney is negative"},
+     "_levelRewartSettings._increaseMoneyRewardValue: -1 is negative"},
+    {"negative start money", R"({"_economySettings": {"_startMoney": -1}})",
+     "_economySettings._startMoney: -1 is negative"},
     {"a negative bonus factor", R"({"_economySettings": {"_metaBonusMoney": [{"_salaryFactor": -2}]}})",
-     "_metaBonusMoney has the factor -2"},
+     "_economySettings._metaBonusMoney[0]._salaryFactor: -2 is not"},
     {"a negative product price", R"({"_paidProductEcomomySettings": [{"_id": "couch", "_price": -10}]})",
-     "the house product \"couch\" has a negative price"},
+     "_paidProductEcomomySettings[0]._price: -10 is negative"},
     {"an unknown product currency",
      R"({"_paidProductEcomomySettings": [{"_id": "couch", "_currencyType": 57}]})",
-     "the house product \"couch\" has the unknown currency 57"},
+     "_paidProductEcomomySettings[0]._currencyType: 57 is no currency"},
     {"a variant without a price", R"({"_paidProductEcomomySettings": []})",
-     "the house product \"livingroom_carpet_1\" has no entry in _paidProductEcomomySettings"},
+     "_paidProductSettings[0]._id: \"livingroom_carpet_1\" has no entry in _paidProductEcomomySettings"},
     {"a negative look price",
      R"({"_economyCharacterLookSettings": [{"_reskinId": "hat_cowboy", "_price": -1}]})",
-     "the look \"hat_cowboy\" has a negative price"},
+     "_economyCharacterLookSettings[0]._price: -1 is negative"},
     {"an unknown look currency",
      R"({"_economyCharacterLookSettings": [{"_reskinId": "hat_cowboy", "_currency": 4}]})",
-     "the look \"hat_cowboy\" has the unknown currency 4"},
-    {"no default hat", R"({"_defaultHat": "hat_lost"})",
-     "the default hat \"hat_lost\" is not among the hats"},
+     "_economyCharacterLookSettings[0]._currency: 4 is no currency"},
+    {"no default hat", R"({"_defaultHat": "hat_lost"})", "_defaultHat: \"hat_lost\" is not among the hats"},
     {"no default suit", R"({"_defaultSuit": "hat_cowboy"})",
-     "the default suit \"hat_cowboy\" is not among the suits"},
+     "_defaultSuit: \"hat_cowboy\" is not among the suits"},
     {"a chest preset without a slot", R"({"_chestRewarsScreenSettings": {"_presets": [{"_slots": []}]}})",
-     "_chestRewarsScreenSettings: preset 0 has no slot"},
+     "_chestRewarsScreenSettings._presets[0]._slots: [] is empty"},
+    {"a negative chest amount",
+     R"({"_chestRewarsScreenSettings": {"_presets": [{"_slots": [{"RewardType": "Bucks", "Amount": -3}]}]}})",
+     "_chestRewarsScreenSettings._presets[0]._slots[0].Amount: -3 is negative"},
     {"a chest look that does not exist",
      R"({"_chestRewarsScreenSettings": {"_defaultPreset": {"_slots": [{"RewardType": "Clothes", "Id": "hat_gone"}]}}})",
-     "_defaultPreset gives the unknown look \"hat_gone\""},
-    {"no room", R"({"_houseRoomSettings": []})", "_houseRoomSettings is empty"},
+     "_chestRewarsScreenSettings._defaultPreset._slots[0].Id: \"hat_gone\" is no look"},
+    {"no room", R"({"_houseRoomSettings": []})", "_houseRoomSettings: [] is empty"},
     {"a room twice", R"({"_houseRoomSettings": [{"_roomType": "Kitchen"}, {"_roomType": "Kitchen"}]})",
-     "the room Kitchen is listed twice"},
+     "_houseRoomSettings[1]._roomType: Kitchen is listed twice"},
     {"negative room points", R"({"_houseRoomSettings": [{"_roomType": "Kitchen", "_pointsToUnlock": -1}]})",
-     "the room Kitchen needs a negative number of points"},
+     "_houseRoomSettings[0]._pointsToUnlock: -1 is negative"},
+    {"negative purchase points",
+     R"({"_productPurchasePointRewards": [{"_housePartSetType": "Kitchen_Fridge", "_points": -1}]})",
+     "_productPurchasePointRewards[0]._points: -1 is negative"},
+    {"negative story points", R"({"_metaStoryPointRewards": [{"_metaStoryType": "Friend", "_points": -2}]})",
+     "_metaStoryPointRewards[0]._points: -2 is negative"},
     {"a room story without a record", R"({"_metaStories": []})",
-     "the room LivingRoom lists the story HouseDreamAndPurchase, which has no record"},
+     "_houseRoomSettings[0]._metaStories: HouseDreamAndPurchase has no record in _metaStories"},
     {"a story item without a price",
      R"({"_houseRoomSettings": [{"_roomType": "LivingRoom"}], "_metaStories": [
         {"_storyType": "Fire_Alert", "_storySteps": [{"_id": "meta_nothing", "_type": "Shop"}]}]})",
-     "the story Fire_Alert sells \"meta_nothing\", which has no entry"},
+     "_metaStories[0]._storySteps[0]._id: \"meta_nothing\" has no entry"},
 };
 
-TEST(GameSettingsValidation, RefusesEachBrokenInvariantWithALineThatNamesIt) {
+TEST(GameSettingsValidation, RefusesEachBrokenRuleWithALineThatNamesFieldAndValue) {
     const GameSettings authored = AuthoredSettings();
     for (const BrokenCase& c : kBrokenCases) {
         SCOPED_TRACE(c.what);
@@ -87,20 +100,23 @@ TEST(GameSettingsValidation, RefusesEachBrokenInvariantWithALineThatNamesIt) {
         engine::LogCapture log;
         EXPECT_FALSE(broken.Validate());
         EXPECT_GE(log.Count(LogLevel::Error, c.line), 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "GameSettings: broken rules: "), 1);
         for (const auto& line : log.Lines()) EXPECT_EQ(line.text.rfind("GameSettings: ", 0), 0u) << line.text;
     }
 }
 
 TEST(GameSettingsValidation, LevelScenesMustExistWhenScenesCanBeAsked) {
     GameSettings settings = AuthoredSettings();
+    ASSERT_GE(settings.GetLevelCount(), 5);
+    const std::string missing = settings.GetLevel(4).Scene();
     engine::LogCapture log;
     EXPECT_TRUE(settings.Validate([](const std::string&) { return true; }));
-    EXPECT_FALSE(settings.Validate([](const std::string& scene) { return scene != "Level_05_Food"; }));
-    EXPECT_EQ(log.Count(LogLevel::Error, "names the scene \"Level_05_Food\", which does not exist"),
+    EXPECT_FALSE(settings.Validate([&missing](const std::string& scene) { return scene != missing; }));
+    EXPECT_EQ(log.Count(LogLevel::Error, "\"" + missing + "\" names a scene that does not exist"),
               static_cast<int>(std::count_if(
                   settings.Levels().begin(), settings.Levels().end(),
-                  [](const LevelDescriptor& level) { return level.Scene() == "Level_05_Food"; })));
-    EXPECT_EQ(log.Count(LogLevel::Error, "level 5 names the scene \"Level_05_Food\""), 1);
+                  [&missing](const LevelDescriptor& level) { return level.Scene() == missing; })));
+    EXPECT_EQ(log.Count(LogLevel::Error, "_levels[4]._scene: \"" + missing + "\""), 1);
 }
 
 TEST(GameSettingsValidation, BrokenSettingsStillAnswerWithoutDividingByZero) {

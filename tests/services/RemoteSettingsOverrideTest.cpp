@@ -64,6 +64,13 @@ TEST_F(RemoteSettingsOverrideTest, WithoutTheInBuildBitTheTextIsDroppedUnapplied
     const GameSettings inEditor = GameSettings::Instance();
     ServeAndApply(R"({"_minLevelToRepeat": 5})");
     EXPECT_TRUE(GameSettings::Instance() == inEditor);
+
+    ASSERT_TRUE(engine::json::Populate(R"({"_remoteConfigOverride": "Disabled"})", GameSettings::Instance()));
+    const GameSettings disabled = GameSettings::Instance();
+    ZeloKit::gameConfig()->GameSettingsJson = R"({"_minLevelToRepeat": 5})";
+    ZeloKit::gameConfig()->ApplyGameSettings();
+    EXPECT_EQ(ZeloKit::gameConfig()->GameSettingsJson, std::nullopt);
+    EXPECT_TRUE(GameSettings::Instance() == disabled);
 }
 
 }  // namespace
