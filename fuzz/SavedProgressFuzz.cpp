@@ -3,7 +3,6 @@
 // the questions the game asks of the progress at start-up must hold on whatever was read.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,16 +12,12 @@
 #include "foundation/SettingsOverrideGate.h"
 #include "platform/Engine.h"
 
-namespace {
-
-// The game always runs in an engine, which the SDK that some answers ask lives in.
-std::unique_ptr<engine::Engine> game;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz_support::QuietGameWithContent();
-    game = std::make_unique<engine::Engine>();
+    // The game always runs in an engine, where the SDK that some answers ask lives. It lasts to the
+    // end of the process, as the game's does, and is not torn down among the statics at exit.
+    static engine::Engine& game = *new engine::Engine();
+    (void)game;
     GameSettings::Instance();
     SettingsOverrideGate::Pass();
     return 0;
