@@ -31,6 +31,14 @@ int Saturated(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// The most days play can reach: every day is a won level, and a billion of them would take more
+// than thirty years at one a second. It leaves more than a billion days below the int limit, so
+// the day arithmetic on it (the next day, the day to play) and the days won in one run stay in range.
+constexpr int kMaxLevelIndex = 999'999'999;
+// A chest is emptied once it is full, so its fill is 0 to 100 plus one chest step, which the
+// settings keep at 100 percent or less.
+constexpr int kMaxChestProgress = 200;
+
 int StartMoney() {
     assert(SettingsOverrideGate::IsPassed() &&
            "GameStatistics made before the remote settings override was applied");
@@ -111,6 +119,25 @@ void GameStatistics::Describe(engine::json::Members<GameStatistics>& m) {
     m.Field("_shownSpecialStoryEvents", &S::_shownSpecialStoryEvents);
     m.Field("_roomPoints", &S::_roomPoints);
     m.Property("RoomPoints", &S::RoomPoints, &S::SetRoomPoints);
+}
+
+bool GameStatistics::ReadJson(std::string_view text, std::string& error) {
+    if (!GameDataSingleton::ReadJson(text, error)) return false;
+    KeepInReach();
+    return true;
+}
+
+void GameStatistics::KeepInReach() {
+    _levelIndex = std::clamp(_levelIndex, 0, kMaxLevelIndex);
+    // At most one chest opens per won level.
+    _currentChestNumber = std::clamp(_currentChestNumber, 0, kMaxLevelIndex);
+    _chestProgress = std::clamp(_chestProgress, 0, kMaxChestProgress);
+    // The pool holds positions of the level list, each at most once when the game fills it; a longer
+    // one is an edited text and would only cost memory and time at every draw.
+    const int count = GameSettings::Instance().GetLevelCount();
+    std::erase_if(_randomLevelsPool, [count](int position) { return position < 0 || position >= count; });
+    if (_randomLevelsPool.size() > static_cast<std::size_t>(count))
+        _randomLevelsPool.resize(static_cast<std::size_t>(count));
 }
 
 // ---- Level and day ----

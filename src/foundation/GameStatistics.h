@@ -137,8 +137,12 @@ public:
     void OnApplicationClose() { _isFirstLoad = false; }
 
     static void Describe(engine::json::Members<GameStatistics>& m);
+    // Reads a saved text, then brings its indexes into the range that play can reach, so that the
+    // game's own arithmetic on them cannot overflow.
+    bool ReadJson(std::string_view text, std::string& error) override;
 
 private:
+    void KeepInReach();
     const engine::OrderedSet<std::string>& DefaultProducts();
     int CountAvailableInOrder(const std::vector<HousePartSetType>& order, int amount,
                               bool thirdHomeItemForAds);

@@ -148,7 +148,82 @@ TEST_F(SavedProgressText, ATamperedTextIsRefusedAndKeptAside) {
         EXPECT_EQ(engine::json::Write(GameStatistics::Instance()), kNewPlayer) << tampered;
         EXPECT_EQ(log.Count(LogLevel::Exception), 1) << tampered;
         EXPECT_EQ(Stored(KeyValueGameDataStorage::UnreadableKey("GameStatistics")), tampered);
+        ASSERT_TRUE(engine::KeyValueStore::Current()->Remove(
+            KeyValueGameDataStorage::UnreadableKey("GameStatistics")));
     }
+}
+
+// The saved text holds null where a string was never set. A null string reads as the empty text: a
+// story event of none (what the game stores once a story has been told), and in lists, sets and
+// maps an id of no product, kept in its place. The rest of the progress reads as saved.
+TEST_F(SavedProgressText, NullStringsReadAsNoneInsteadOfRefusingTheText) {
+    const std::string text =
+        R"({"_levelName":null,"_levelIndex":4,"_currentLookHat":null,"_currentLookSuit":null,)"
+        R"("_unlockProducts":["hat_cap",null],"_newUnlockHatProducts":[null],"_paidProducts":[null,"bed_1"],)"
+        R"("_selectedPaidProducts":{"Bedroom_Bed":null},"_currentStoryEvent":null,)"
+        R"("_shownSpecialStoryEvents":[null],"Bucks":70})";
+    Store("GameStatistics", text);
+    Restart();
+    engine::LogCapture log;
+    GameStatistics& progress = GameStatistics::Instance();
+    EXPECT_EQ(log.Count(LogLevel::Exception), 0);
+    EXPECT_EQ(progress.LevelIndex(), 4);
+    EXPECT_EQ(progress.Bucks(), 70);
+    EXPECT_EQ(progress.CurrentStoryEvent(), "");
+    EXPECT_EQ(progress.CurrentLookHat(), "hat_default");
+    EXPECT_EQ(progress.UnlockProducts(), (std::vector<std::string>{"hat_cap", ""}));
+    EXPECT_EQ(progress.NewUnlockHatProducts(), std::vector<std::string>{""});
+    EXPECT_TRUE(progress.IsProductPaid("bed_1"));
+    EXPECT_TRUE(progress.IsProductTypePaid(HousePartSetType::Bedroom_Bed));
+    EXPECT_FALSE(progress.WasSpecialStoryEventShown("start"));
+
+    const std::string written = engine::json::Write(progress);
+    GameStatistics again;
+    std::string error;
+    ASSERT_TRUE(again.ReadJson(written, error)) << error;
+    EXPECT_EQ(engine::json::Write(again), written);
+}
+
+// The game adds to the level index, the chest number and the chest's fill; a saved text cannot set
+// them where those sums overflow, nor make the repeat pool longer than the level list.
+TEST_F(SavedProgressText, SavedIndexesAreKeptInTheRangePlayCanReach) {
+    // Thirty positions of the twenty-level list: the first twenty are kept.
+    auto pool = [](int length) {
+        std::string text = "[";
+        for (int i = 0; i < length; ++i) text += (i ? "," : "") + std::to_string(9 + i % 11);
+        return text + "]";
+    };
+    struct Case {
+        std::string text;
+        int levelIndex;
+        int chestNumber;
+        int chestProgress;
+        std::string pool;
+    } cases[] = {
+        {R"({"_levelIndex":2147483647,"_currentChestNumber":2147483647,"_chestProgress":2147483647})",
+         999'999'999, 999'999'999, 200, "[]"},
+        {R"({"_levelIndex":-5,"_currentChestNumber":-1,"_chestProgress":-30})", 0, 0, 0, "[]"},
+        {R"({"_levelIndex":25,"_currentChestNumber":3,"_chestProgress":150,"_randomLevelsPool":[9,-1,20,19,12]})",
+         25, 3, 150, "[9,19,12]"},
+        {R"({"_randomLevelsPool":)" + pool(30) + "}", 0, 0, 0, pool(20)},
+    };
+    for (const Case& c : cases) {
+        GameStatistics progress;
+        std::string error;
+        ASSERT_TRUE(progress.ReadJson(c.text, error)) << c.text << ": " << error;
+        EXPECT_EQ(progress.LevelIndex(), c.levelIndex) << c.text;
+        EXPECT_EQ(progress.CurrentChestNumber(), c.chestNumber) << c.text;
+        EXPECT_EQ(progress.ChestProgress(), c.chestProgress) << c.text;
+        EXPECT_NE(engine::json::Write(progress).find(R"("_randomLevelsPool":)" + c.pool + ","),
+                  std::string::npos)
+            << c.text;
+    }
+    // The day arithmetic at the top of the range stays in range.
+    GameStatistics top;
+    std::string error;
+    ASSERT_TRUE(top.ReadJson(R"({"_levelIndex":2147483647,"_needIncreaseLevel":true})", error));
+    EXPECT_EQ(top.DayToPlay(), 1'000'000'001);
+    EXPECT_EQ(top.GetNextLevel().Scene().rfind("Level_", 0), 0u);
 }
 
 TEST_F(SavedProgressText, NothingMayMakeTheProgressBeforeTheRemoteOverride) {

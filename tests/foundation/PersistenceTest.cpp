@@ -46,23 +46,76 @@ TEST_F(Persistence, AFirstStartHasTheDefaultsAndWritesNothingUntilASave) {
     EXPECT_EQ(Stored("GameStatistics"), engine::json::Write(progress));
 }
 
+// Each unreadable text gets a place of its own, so a second one does not replace the first.
 TEST_F(Persistence, AnUnreadableTextIsKeptAsideBeforeAFreshObjectOverwritesIt) {
-    for (const std::string& broken :
-         {std::string("{\"_levelIndex\":12,"), std::string(R"({"_levelIndex":"twelve"})"),
-          std::string(R"({"_levelIndex":5000000000})")}) {
-        Store("GameStatistics", broken);
+    const std::string broken[] = {"{\"_levelIndex\":12,", R"({"_levelIndex":"twelve"})",
+                                  R"({"_levelIndex":5000000000})"};
+    for (int slot = 1; slot <= 3; ++slot) {
+        const std::string& text = broken[slot - 1];
+        const std::string key = KeyValueGameDataStorage::UnreadableKey("GameStatistics", slot);
+        Store("GameStatistics", text);
         Restart();
         engine::LogCapture log;
         GameStatistics& progress = GameStatistics::Instance();
-        EXPECT_EQ(progress.LevelIndex(), 0) << broken;
-        EXPECT_EQ(log.Count(LogLevel::Exception), 1) << broken;
-        EXPECT_EQ(log.Count(LogLevel::Error, "GameStatistics.unreadable"), 1) << broken;
-        EXPECT_EQ(Stored(KeyValueGameDataStorage::UnreadableKey("GameStatistics")), broken);
+        EXPECT_EQ(progress.LevelIndex(), 0) << text;
+        EXPECT_EQ(log.Count(LogLevel::Exception), 1) << text;
+        EXPECT_EQ(log.Count(LogLevel::Error, key), 1) << text;
+        EXPECT_EQ(Stored(key), text);
 
         progress.Save();
         EXPECT_EQ(Stored("GameStatistics"), engine::json::Write(GameStatistics()));
-        EXPECT_EQ(Stored("GameStatistics.unreadable"), broken);
     }
+    EXPECT_EQ(KeyValueGameDataStorage::UnreadableKey("GameStatistics", 2), "GameStatistics.unreadable.2");
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_EQ(Stored(KeyValueGameDataStorage::UnreadableKey("GameStatistics", slot)), broken[slot - 1]);
+    }
+}
+
+TEST_F(Persistence, TheSameUnreadableTextIsKeptOnce) {
+    for (int run = 0; run < 2; ++run) {
+        Store("GameStatistics", "not JSON");
+        Restart();
+        GameStatistics::Instance().Save();
+    }
+    EXPECT_EQ(Stored("GameStatistics.unreadable"), "not JSON");
+    EXPECT_EQ(Stored("GameStatistics.unreadable.2"), std::nullopt);
+}
+
+// With every place taken, nothing is dropped: the stored text stays as it is and the fresh
+// object of this run is not written over it.
+TEST_F(Persistence, WithEveryPlaceForUnreadableTextsTakenTheStoredTextStays) {
+    for (int slot = 1; slot <= KeyValueGameDataStorage::kUnreadableSlots; ++slot) {
+        Store(KeyValueGameDataStorage::UnreadableKey("GameStatistics", slot), "old " + std::to_string(slot));
+    }
+    Store("GameStatistics", "not JSON");
+    Restart();
+    engine::LogCapture log;
+    GameStatistics::Instance().SetLevelIndex(3);
+    EXPECT_EQ(log.Count(LogLevel::Exception, "places to keep unreadable texts are taken"), 1);
+    EXPECT_FALSE(GameDataManager::Instance().Save("GameStatistics"));
+    GameDataManager::Instance().SaveAll();
+    EXPECT_EQ(Stored("GameStatistics"), "not JSON");
+    EXPECT_EQ(Stored("GameStatistics.unreadable.6"), std::nullopt);
+    EXPECT_EQ(Stored("GameStatistics.unreadable.5"), "old 5");
+}
+
+TEST_F(Persistence, ATextOverTheSizeLimitIsUnreadableAndKeptAside) {
+    auto padded = [](std::size_t size) {
+        std::string text = R"({"_levelIndex":3,"_levelName":")";
+        text += std::string(size - text.size() - 2, 'a') + "\"}";
+        return text;
+    };
+    Store("GameStatistics", padded(KeyValueGameDataStorage::kMaxTextBytes));
+    Restart();
+    EXPECT_EQ(GameStatistics::Instance().LevelIndex(), 3) << "a text at the limit still reads";
+
+    const std::string tooLong = padded(KeyValueGameDataStorage::kMaxTextBytes + 1);
+    Store("GameStatistics", tooLong);
+    Restart();
+    engine::LogCapture log;
+    EXPECT_EQ(GameStatistics::Instance().LevelIndex(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Exception, "bytes long"), 1);
+    EXPECT_EQ(Stored("GameStatistics.unreadable"), tooLong);
 }
 
 TEST_F(Persistence, SavingWhatWasNeverLoadedWritesNothing) {

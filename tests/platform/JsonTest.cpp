@@ -156,7 +156,7 @@ TEST(JsonRead, StrictConversions) {
         {R"({"ratio":1})", true, ""},
         {R"({"inner":{"ratio":1e39}})", false, "inner.ratio"},
         {R"({"IsNew":1})", false, "expected true or false"},
-        {R"({"name":null})", false, "name: expected a string, found null"},
+        {R"({"name":null})", true, ""},
         {R"({"name":5})", false, "expected a string"},
         {R"({"maybe":null,"name":"x"})", true, ""},
         {R"({"inner":null})", false, "inner: expected an object, found null"},
@@ -184,6 +184,14 @@ TEST(JsonRead, StrictConversions) {
             EXPECT_EQ(sample.count, -1) << "a failed read changed the object: " << c.text;
         }
     }
+}
+
+TEST(JsonRead, NullInAStringReadsAsTheEmptyTextAndInAnOptionalAsAbsent) {
+    Sample sample = ReadSample(R"({"name":null,"maybe":null,"byRoom":{"Kitchen":null}})");
+    EXPECT_EQ(sample.name, "");
+    EXPECT_EQ(sample.maybe, std::nullopt);
+    ASSERT_NE(sample.byRoom.Find(Room::Kitchen), nullptr);
+    EXPECT_EQ(*sample.byRoom.Find(Room::Kitchen), "");
 }
 
 TEST(JsonRead, KeysMatchExactlyThenIgnoringCaseAndApplyInTextOrder) {

@@ -1,7 +1,9 @@
 #pragma once
 // Reading and writing of the value types that saved and authored classes hold. Conversions
 // are strict: a number must fit its member exactly (no wrap-around, no dropped fraction), and
-// no kind of value stands in for another (true is no number, 1 is no flag, null is no text).
+// no kind of value stands in for another (true is no number, 1 is no flag). The one exception is
+// null for a string, which the saved texts hold where a string was never set: it reads as the
+// empty text (a string that may be absent is a std::optional, which reads null as absent).
 #include <charconv>
 #include <concepts>
 #include <cstdint>
@@ -100,6 +102,10 @@ template <>
 struct ValueTraits<std::string> {
     static void Write(const std::string& value, Json& out) { out = value; }
     static bool Read(const Node& node, std::string& value, Reader& reader) {
+        if (node.kind == Node::Kind::Null) {
+            value.clear();
+            return true;
+        }
         if (node.kind != Node::Kind::String)
             return reader.Fail("expected a string, found " + Summarize(node));
         value = node.text;
