@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the settings as the remote override, over the authored asset. The
 // override must never crash; one that is refused changes nothing (the settings write the same
-// text as before), and one that is taken leaves settings that pass their validation.
+// text as before), and one that is taken leaves settings that pass the override's checks.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameSettings settings = *authored;
     if (!settings.ApplyRemoteOverride(text)) {
         if (engine::json::Write(settings) != authoredText) __builtin_trap();
-    } else if (!settings.Validate()) {
+    } else if (!settings.ValidateOverride(*authored)) {
         __builtin_trap();
     }
     return 0;
