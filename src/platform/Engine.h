@@ -146,7 +146,7 @@ private:
     bool IsBuilding() const { return !_building.empty(); }
     void RequestDestroy(Object* object, float delaySeconds);
     GameObject* Clone(const GameObject& original, Transform* parent, bool worldPositionStays);
-    // Builds into the scene `handle` when one was set aside for it (a load that waited), else a new one.
+    // Builds into `reservedHandle` when a handle was set aside for it (a load that waited), else a new one.
     Scene BuildScene(const std::string& name, const SceneBuilder& builder, LoadSceneMode mode,
                      int reservedHandle = 0);
     void UnloadNow(int handle);

@@ -38,8 +38,8 @@ void Engine::Introduce(GameObject* object) {
 }
 
 // A component is on the phase lists while it is enabled: on the start list until its start, then on
-// the lists of the frame calls its type overrides. A type that overrides none of them (transforms,
-// most interface parts) is on no list and costs a frame nothing.
+// the lists of the frame calls its type overrides. A type that overrides none of them (a transform, a
+// behaviour that only answers calls) is on no list and costs a frame nothing.
 void Engine::JoinPhases(Component* c) {
     if (!c->_frameCalls) return;
     if (!c->_startCalled) {
