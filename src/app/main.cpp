@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     int frames = 0;
     while (!interrupted && !engine::Application::isQuitRequested()) {
         if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && engine::Time::time() + kFrameSeconds * 0.5f > *options.seconds) break;
+        if (options.seconds && engine::Time::timeAsDouble() + kFrameSeconds * 0.5 > *options.seconds) break;
         game.Tick(kFrameSeconds);
         ++frames;
         if (paced) {

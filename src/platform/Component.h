@@ -1,9 +1,11 @@
 #pragma once
 // Base of everything placed on a game object. The engine calls the lifecycle functions below,
 // named after when they come; a component overrides the ones it needs.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Object.h"
@@ -78,6 +80,10 @@ private:
     std::unique_ptr<Component> (*_cloner)(const Component&) = nullptr;
     GameObject* _gameObject = nullptr;
     int _registryIndex = -1;
+    // Its place among all components, by when it was added: frame calls within a phase follow it.
+    std::uint64_t _order = 0;
+    // The frame calls its type overrides (detail::FrameCall), so that it joins only those walks.
+    std::uint8_t _frameCalls = 0;
     bool _awakeCalled = false;
     bool _enableDelivered = false;
     bool _startCalled = false;
@@ -95,6 +101,26 @@ private:
     bool _enabled = true;
 };
 
-}  // namespace engine
+namespace detail {
 
-#include "platform/Transform.h"
+enum FrameCall : std::uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
+
+// The frame calls a component type takes part in: those it (or a base between it and Component)
+// overrides, worked out once per type when the type is compiled. A type whose Update is still
+// Component's does nothing there and is left out of the update walk. Where the name cannot be read
+// plainly (an overload set, a private override) the call counts as overridden, which costs only a
+// call that does nothing.
+template <class T>
+constexpr std::uint8_t FrameCallsOf() {
+    using Plain = void (Component::*)();
+    std::uint8_t calls = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::Start), Plain>; }) calls |= kStart;
+    if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; }) calls |= kFixedUpdate;
+    if (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) calls |= kUpdate;
+    if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) calls |= kLateUpdate;
+    return calls;
+}
+
+}  // namespace detail
+
+}  // namespace engine

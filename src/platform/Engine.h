@@ -3,21 +3,32 @@
 // One engine is current at a time (the game's, or a test's). Engine::Tick runs, in order:
 //   pending scene loads and unloads, input, fixed steps (fixed update, physics), update, routines,
 //   tweens, late update, end of frame (end-of-frame waits, delayed and requested destruction).
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Event.h"
 #include "platform/GameObject.h"
+#include "platform/PhaseList.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneManager.h"
 #include "platform/Vector.h"
 
 namespace engine {
+
+namespace detail {
+std::size_t NextServiceSlot();
+// A service type's slot, the same in every engine; given out on the type's first use.
+template <class T>
+std::size_t ServiceSlot() {
+    static const std::size_t slot = NextServiceSlot();
+    return slot;
+}
+}  // namespace detail
 
 // The places in a frame where engine services (physics, routines, tweens, input) plug in.
 enum class FramePhase { Input, FixedStep, Routines, Tweens, EndOfFrame };
@@ -53,7 +64,8 @@ public:
     Event<> ShuttingDown;
 
     // A per-engine service (a scheduler, a registry, a cache), made on first use (from the engine
-    // when it takes one) and destroyed with the engine after its scenes, latest first.
+    // when it takes one) and destroyed with the engine after its scenes, latest first. Each service
+    // type has a fixed slot, so finding one is an index, not a lookup by name.
     template <class T>
     T& Service() {
         if (T* existing = FindService<T>()) return *existing;
@@ -64,55 +76,23 @@ public:
             holder = std::make_unique<ServiceHolder<T>>();
         }
         T* service = &holder->value;
-        holder->key = std::type_index(typeid(T));
+        std::size_t slot = detail::ServiceSlot<T>();
+        holder->slot = slot;
         _services.push_back(std::move(holder));
-        _serviceIndex.emplace(std::type_index(typeid(T)), service);
+        if (_serviceSlots.size() <= slot) _serviceSlots.resize(slot + 1, nullptr);
+        _serviceSlots[slot] = service;
         return *service;
     }
     // The service if it has been made, else null.
     template <class T>
     T* FindService() {
-        auto it = _serviceIndex.find(std::type_index(typeid(T)));
-        return it == _serviceIndex.end() ? nullptr : static_cast<T*>(it->second);
+        std::size_t slot = detail::ServiceSlot<T>();
+        return slot < _serviceSlots.size() ? static_cast<T*>(_serviceSlots[slot]) : nullptr;
     }
 
     // Builds a template tree that is never awake and never found by searches; returns its root.
     GameObject* BuildPrefab(const std::function<GameObject*()>& build);
     bool IsPrefab(const GameObject* object) const;
-
-    // Internal to the engine's own types.
-    struct SceneData;
-    SceneData* FindScene(int handle);
-    void RegisterComponent(Component* component);
-    void Introduce(GameObject* object);
-    void ApplyActivation(GameObject* object, bool wasActive);
-    void DeliverEnable(Component* component);
-    void DeliverDisable(Component* component);
-    void AddToScene(std::unique_ptr<GameObject> object, int sceneHandle);
-    void MoveToScene(GameObject* root, int sceneHandle);
-    int SceneForNewRoot() const;
-    bool IsBuilding() const { return !_building.empty(); }
-    void RequestDestroy(Object* object, float delaySeconds);
-    GameObject* Clone(const GameObject& original, Transform* parent, bool worldPositionStays);
-    Scene BuildScene(const std::string& name, const SceneBuilder& builder, LoadSceneMode mode);
-    void UnloadNow(int handle);
-
-    // Scene management (behind SceneManager's static functions).
-    struct Scenes;
-    Scenes& SceneState() { return *_scenes; }
-
-    // Clocks (behind Time and Application).
-    struct Clock {
-        float time = 0, deltaTime = 0, unscaledTime = 0, unscaledDeltaTime = 0;
-        float fixedTime = 0, fixedDeltaTime = 0.02f, timeScale = 1;
-        double manualRealTime = 0;
-        int frameCount = 0;
-        int targetFrameRate = -1;
-        bool inFixedStep = false;
-        bool quitRequested = false;
-        std::function<double()> realClock;
-    };
-    Clock& clock() { return _clock; }
 
     // Components registered during the walk are left for the next one. A scene loaded or unloaded
     // by a callback empties slots but does not close them up until the walk is over, so no
@@ -132,9 +112,56 @@ public:
     }
 
 private:
+    // The engine's own types reach the calls below through EngineInternal (EngineInternal.h).
+    friend class EngineInternal;
+
+    struct SceneData;
+    struct Scenes;
+    // Game, unscaled and fixed time are counts of nanoseconds, so that sums stay exact however long a
+    // session runs (a float sum stops advancing by 1/60 s past 2^19 s); Time hands the game its float
+    // views. Frame lengths are rounded to the nanosecond as they are added.
+    struct Clock {
+        std::int64_t timeNanos = 0, unscaledTimeNanos = 0, fixedTimeNanos = 0;
+        float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1;
+        double manualRealTime = 0;
+        std::int64_t frameCount = 0;
+        int targetFrameRate = -1;
+        bool inFixedStep = false;
+        bool quitRequested = false;
+        std::function<double()> realClock;
+
+        static std::int64_t Nanos(float seconds) { return std::llround(static_cast<double>(seconds) * 1e9); }
+        static double Seconds(std::int64_t nanos) { return static_cast<double>(nanos) * 1e-9; }
+    };
+
+    SceneData* FindScene(int handle);
+    void RegisterComponent(Component* component);
+    void Introduce(GameObject* object);
+    void ApplyActivation(GameObject* object, bool wasActive);
+    void DeliverEnable(Component* component);
+    void DeliverDisable(Component* component);
+    void AddToScene(std::unique_ptr<GameObject> object, int sceneHandle);
+    void MoveToScene(GameObject* root, int sceneHandle);
+    int SceneForNewRoot() const;
+    bool IsBuilding() const { return !_building.empty(); }
+    void RequestDestroy(Object* object, float delaySeconds);
+    GameObject* Clone(const GameObject& original, Transform* parent, bool worldPositionStays);
+    // Builds into `reservedHandle` when a handle was set aside for it (a load that waited), else a new one.
+    Scene BuildScene(const std::string& name, const SceneBuilder& builder, LoadSceneMode mode,
+                     int reservedHandle = 0);
+    void UnloadNow(int handle);
+    Scenes& SceneState() { return *_scenes; }
+    Clock& clock() { return _clock; }
+    // A frame (or the delivery of a pause or quit) is under way: a scene change that would free the caller
+    // waits for the start of the next frame.
+    bool InFrame() const { return _running > 0; }
+
     void ProcessSceneOperations();
     void RunPendingStarts();
     void RunFixedSteps();
+    // Puts a component on, or takes it off, the phase lists its state and type call for.
+    void JoinPhases(Component* component);
+    void LeavePhases(Component* component);
     void ProcessDelayedDestroys();
     void ProcessDestroyQueue();
     void DestroyNow(GameObject* object);
@@ -145,7 +172,7 @@ private:
 
     struct ServiceBase {
         virtual ~ServiceBase() = default;
-        std::type_index key = typeid(void);
+        std::size_t slot = 0;
     };
     template <class T>
     struct ServiceHolder : ServiceBase {
@@ -153,18 +180,28 @@ private:
         explicit ServiceHolder(Args&... args) : value(args...) {}
         T value;
     };
+    struct Running {
+        int& depth;
+        explicit Running(int& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+    };
 
     Clock _clock;
     std::vector<std::unique_ptr<ServiceBase>> _services;
-    std::unordered_map<std::type_index, void*> _serviceIndex;
+    std::vector<void*> _serviceSlots;
     float _fixedAccumulator = 0;
     Event<> _phases[5];
+    // Every component, in the order they were added to their objects (searches, pause and quit).
     std::vector<Component*> _components;
     bool _componentsHaveGaps = false;
     int _walking = 0;
+    int _running = 0;
+    std::uint64_t _nextOrder = 1;
+    // Enabled components waiting for their start, then those whose types take part in each phase.
+    PhaseList _starts, _fixedUpdates, _updates, _lateUpdates;
     struct PendingDestroy {
         Ref<Object> target;
-        float dueTime;
+        std::int64_t dueTimeNanos;
     };
     std::vector<PendingDestroy> _delayedDestroys;
     std::vector<Ref<Object>> _destroyQueue;

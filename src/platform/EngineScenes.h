@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "platform/EngineInternal.h"
 
 namespace engine {
 
@@ -41,5 +41,10 @@ struct Engine::Scenes {
 
     std::optional<SceneBuilder> FindBuilder(const std::string& name) const;
 };
+
+namespace detail {
+// The object and its descendants, depth first.
+void CollectSubtree(GameObject* root, std::vector<GameObject*>& out);
+}  // namespace detail
 
 }  // namespace engine

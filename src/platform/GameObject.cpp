@@ -1,12 +1,15 @@
 #include "platform/GameObject.h"
 
-#include "platform/Engine.h"
+#include "platform/EngineInternal.h"
 
 namespace engine {
 
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) {
     SetName(std::move(name));
-    if (!transform) transform = std::make_unique<Transform>();
+    if (!transform) {
+        transform = std::make_unique<Transform>();
+        transform->_frameCalls = detail::FrameCallsOf<Transform>();
+    }
     transform->_gameObject = this;
     _transform = transform.get();
     _components.push_back(std::move(transform));
@@ -23,7 +26,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 GameObject* GameObject::CreateWith(std::string name, Transform* parent,
                                    std::unique_ptr<Transform> transform) {
-    Engine& engine = Engine::Current();
+    EngineInternal engine(Engine::Current());
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
     GameObject* object = owned.get();
     int sceneHandle = parent ? parent->gameObject()->_sceneHandle : engine.SceneForNewRoot();
@@ -48,46 +51,20 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     bool wasActive = activeInHierarchy();
     _activeSelf = active;
-    if (_introduced) Engine::Current().ApplyActivation(this, wasActive);
+    if (_introduced) EngineInternal(Engine::Current()).ApplyActivation(this, wasActive);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->_gameObject = this;
     _components.push_back(std::move(component));
-    Engine& engine = Engine::Current();
+    EngineInternal engine(Engine::Current());
     engine.RegisterComponent(added);
     if (!_introduced || !activeInHierarchy()) return;
     added->_awakeCalled = true;
     added->Awake();
     if (added->IsEnabledSelf() && !added->_enableDelivered && !added->_destroyRequested)
         engine.DeliverEnable(added);
-}
-
-Transform* Component::transform() const {
-    return _gameObject ? _gameObject->transform() : nullptr;
-}
-
-const std::string& Component::tag() const {
-    return _gameObject->tag();
-}
-
-bool Component::CompareTag(const std::string& tag) const {
-    return _gameObject->CompareTag(tag);
-}
-
-bool Component::isActiveAndEnabled() const {
-    return _gameObject && IsEnabledSelf() && _gameObject->activeInHierarchy();
-}
-
-void Behaviour::SetEnabled(bool value) {
-    if (_enabled == value) return;
-    _enabled = value;
-    GameObject* owner = gameObject();
-    if (!owner || !_awakeCalled || !owner->activeInHierarchy() || IsDestroyRequested()) return;
-    Engine& engine = Engine::Current();
-    if (value && !_enableDelivered) engine.DeliverEnable(this);
-    if (!value && _enableDelivered) engine.DeliverDisable(this);
 }
 
 }  // namespace engine

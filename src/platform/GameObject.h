@@ -23,6 +23,7 @@ public:
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr) {
         static_assert(std::is_base_of_v<Transform, TTransform>, "the transform derives from Transform");
         auto transform = std::make_unique<TTransform>();
+        transform->_frameCalls = detail::FrameCallsOf<TTransform>();
         transform->_cloner = [](const Component& original) -> std::unique_ptr<Component> {
             return std::make_unique<TTransform>(static_cast<const TTransform&>(original));
         };
@@ -52,6 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* added = component.get();
+        component->_frameCalls = detail::FrameCallsOf<T>();
         if constexpr (std::is_copy_constructible_v<T>) {
             component->_cloner = [](const Component& original) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(original));

@@ -1,14 +1,17 @@
 #include "platform/SceneManager.h"
 
-#include "platform/Engine.h"
 #include "platform/EngineScenes.h"
 #include "platform/Log.h"
 
 namespace engine {
 namespace {
 
-Engine::Scenes& State() {
-    return Engine::Current().SceneState();
+EngineInternal::Scenes& State() {
+    return EngineInternal().SceneState();
+}
+
+EngineInternal::SceneData* FindScene(int handle) {
+    return Engine::HasCurrent() ? EngineInternal().FindScene(handle) : nullptr;
 }
 
 }  // namespace
@@ -28,33 +31,25 @@ void AsyncOperation::Finish() {
     _completed.Clear();
 }
 
-std::optional<SceneBuilder> Engine::Scenes::FindBuilder(const std::string& name) const {
-    if (auto it = builders.find(name); it != builders.end()) return it->second;
-    for (const auto& provider : providers) {
-        if (auto builder = provider(name)) return builder;
-    }
-    return std::nullopt;
-}
-
 // ---- Scene handle ----
 
 bool Scene::IsValid() const {
-    return _handle != 0 && Engine::HasCurrent() && Engine::Current().FindScene(_handle);
+    return _handle != 0 && FindScene(_handle);
 }
 
 bool Scene::isLoaded() const {
-    auto* data = Engine::HasCurrent() ? Engine::Current().FindScene(_handle) : nullptr;
+    auto* data = FindScene(_handle);
     return data && data->loaded;
 }
 
 std::string Scene::name() const {
-    auto* data = Engine::HasCurrent() ? Engine::Current().FindScene(_handle) : nullptr;
+    auto* data = FindScene(_handle);
     return data ? data->name : std::string();
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
-    auto* data = Engine::HasCurrent() ? Engine::Current().FindScene(_handle) : nullptr;
+    auto* data = FindScene(_handle);
     if (!data) return roots;
     for (auto& object : data->objects) {
         if (!object->transform()->parent() && !object->IsDestroyRequested()) roots.push_back(object.get());
@@ -82,7 +77,16 @@ Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
         Log::Error("Scene '" + name + "' couldn't be loaded: no scene has that name.");
         return Scene();
     }
-    return Engine::Current().BuildScene(name, *builder, mode);
+    EngineInternal engine;
+    if (mode == LoadSceneMode::Single && engine.InFrame()) {
+        // Unloading now could free the very component that asked, in the middle of its call: the
+        // load waits for the start of the next frame, into the scene whose handle it returns now.
+        auto& state = State();
+        int handle = state.nextHandle++;
+        state.pending.push_back({true, name, mode, handle, std::make_shared<AsyncOperation>(), {}});
+        return Scene(handle);
+    }
+    return engine.BuildScene(name, *builder, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
@@ -97,7 +101,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene, std::function<void()> completed) {
     auto& state = State();
-    auto* data = Engine::Current().FindScene(scene.handle());
+    auto* data = FindScene(scene.handle());
     if (!data || scene.handle() < 0 || !data->loaded || data->unloadRequested) {
         Log::Error("UnloadSceneAsync: the scene is not loaded.");
         return nullptr;
@@ -115,78 +119,12 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene, std:
     return progress;
 }
 
-Scene Engine::BuildScene(const std::string& name, const SceneBuilder& builder, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) {
-        std::vector<int> handles;
-        for (auto& loaded : _scenes->loaded) handles.push_back(loaded->handle);
-        for (int handle : handles) UnloadNow(handle);
-    }
-    auto data = std::make_unique<SceneData>();
-    data->handle = _scenes->nextHandle++;
-    data->name = name;
-    SceneData* scene = data.get();
-    _scenes->loaded.push_back(std::move(data));
-    if (_scenes->activeHandle == 0 || !FindScene(_scenes->activeHandle))
-        _scenes->activeHandle = scene->handle;
-
-    _building.push_back({scene->handle});
-    builder(Scene(scene->handle));
-    _building.pop_back();
-
-    // Objects wake in the order the scene made them.
-    std::vector<Ref<GameObject>> created;
-    for (auto& object : scene->objects) created.emplace_back(object.get());
-    for (auto& object : created) {
-        if (object) Introduce(object.get());
-    }
-    scene->loaded = true;
-    _scenes->sceneLoaded.Raise(Scene(scene->handle), mode);
-    return Scene(scene->handle);
-}
-
-void Engine::UnloadNow(int handle) {
-    SceneData* scene = FindScene(handle);
-    if (!scene || handle < 0) return;
-    std::vector<Ref<GameObject>> roots;
-    for (auto& object : scene->objects) {
-        if (!object->transform()->parent()) roots.emplace_back(object.get());
-    }
-    for (auto& root : roots) {
-        if (root) DestroyNow(root.get());
-    }
-    ProcessDestroyQueue();
-    RemoveDeadObjects();
-    CompactComponents();
-    std::erase_if(_scenes->loaded,
-                  [handle](const std::unique_ptr<SceneData>& s) { return s->handle == handle; });
-    if (_scenes->activeHandle == handle) {
-        _scenes->activeHandle = _scenes->loaded.empty() ? 0 : _scenes->loaded.front()->handle;
-    }
-    _scenes->sceneUnloaded.Raise(Scene(handle));
-}
-
-void Engine::ProcessSceneOperations() {
-    // Operations asked for while these run wait for the next frame.
-    auto operations = std::move(_scenes->pending);
-    _scenes->pending.clear();
-    for (auto& operation : operations) {
-        if (operation.load) {
-            auto builder = _scenes->FindBuilder(operation.name);
-            if (builder) BuildScene(operation.name, *builder, operation.mode);
-        } else {
-            UnloadNow(operation.handle);
-        }
-        if (operation.completed) operation.completed();
-        operation.progress->Finish();
-    }
-}
-
 Scene SceneManager::GetActiveScene() {
     return Scene(State().activeHandle);
 }
 
 bool SceneManager::SetActiveScene(Scene scene) {
-    auto* data = Engine::Current().FindScene(scene.handle());
+    auto* data = FindScene(scene.handle());
     if (!data || scene.handle() < 0 || !data->loaded) {
         Log::Error("SetActiveScene: the scene is not loaded.");
         return false;

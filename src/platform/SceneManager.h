@@ -39,7 +39,9 @@ public:
     static void AddBuilderProvider(SceneBuilderProvider provider);
     static bool CanLoad(const std::string& name);
 
-    // Builds the scene now (start-up and tests). Returns an invalid scene when the name is unknown.
+    // Builds the scene now (start-up and tests). A single load asked for while a frame runs (from a
+    // component's own call, which the unload would free) completes at the start of the next frame;
+    // the scene it returns becomes valid then. Returns an invalid scene when the name is unknown.
     static Scene LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
     // Null when the name is unknown (logged).
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,

@@ -1,22 +1,26 @@
 #include "platform/Time.h"
 
-#include "platform/Engine.h"
+#include "platform/EngineInternal.h"
 
 namespace engine {
 namespace {
-Engine::Clock& Clock() {
-    return Engine::Current().clock();
+EngineInternal::Clock& Clock() {
+    return EngineInternal().clock();
 }
 }  // namespace
 
+// The clocks count nanoseconds; the game reads them as floats.
 float Time::time() {
-    return Clock().time;
+    return static_cast<float>(timeAsDouble());
+}
+double Time::timeAsDouble() {
+    return EngineInternal::Clock::Seconds(Clock().timeNanos);
 }
 float Time::deltaTime() {
     return Clock().deltaTime;
 }
 float Time::unscaledTime() {
-    return Clock().unscaledTime;
+    return static_cast<float>(EngineInternal::Clock::Seconds(Clock().unscaledTimeNanos));
 }
 float Time::unscaledDeltaTime() {
     return Clock().unscaledDeltaTime;
@@ -25,10 +29,10 @@ float Time::fixedDeltaTime() {
     return Clock().fixedDeltaTime;
 }
 float Time::fixedTime() {
-    return Clock().fixedTime;
+    return static_cast<float>(EngineInternal::Clock::Seconds(Clock().fixedTimeNanos));
 }
 int Time::frameCount() {
-    return Clock().frameCount;
+    return static_cast<int>(Clock().frameCount);
 }
 float Time::timeScale() {
     return Clock().timeScale;

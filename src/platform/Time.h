@@ -7,6 +7,9 @@ namespace engine {
 class Time {
 public:
     static float time();
+    // Game time at full precision, for checks that must hold far into a session (a stop after so
+    // many seconds): the float view advances only in steps of 1/16 s past 2^19 s.
+    static double timeAsDouble();
     static float deltaTime();
     static float unscaledTime();
     static float unscaledDeltaTime();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
+#include "platform/EngineInternal.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -35,7 +35,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _parent = parent;
         parent->_children.push_back(this);
     }
-    Engine& engine = Engine::Current();
+    EngineInternal engine;
     if (parent && parent->gameObject()->scene() != gameObject()->scene())
         engine.MoveToScene(gameObject(), parent->gameObject()->scene().handle());
     if (worldPositionStays) {

@@ -3,6 +3,7 @@
 // turns its icon by -30 degrees every 0.1 s of unscaled time, a full turn in 1.2 s.
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Transform.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 

@@ -1,6 +1,7 @@
 #include "ui/UIButtonSound.h"
 
 #include "platform/Log.h"
+#include "platform/Transform.h"
 #include "services/HapticManager.h"
 #include "services/SoundDirector.h"
 #include "ui/UICamera.h"

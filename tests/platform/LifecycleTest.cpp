@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -107,6 +109,85 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoFrameCallsButStillWakes) {
     recorder->SetEnabled(true);
     engine.Tick(0.01f);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.awake", "a.enable", "a.start", "a.update", "a.late"}));
+}
+
+TEST_F(LifecycleTest, FrameCallsKeepTheOrderComponentsWereAddedInAcrossDisableAndEnable) {
+    auto* first = AddRecorder(GameObject::Create("a"), "a");
+    AddRecorder(GameObject::Create("b"), "b");
+    auto* third = GameObject::Create("c");
+    AddRecorder(third, "c");
+    engine.Tick(0.01f);
+    first->SetEnabled(false);
+    third->SetActive(false);
+    engine.Tick(0.01f);
+    third->SetActive(true);
+    first->SetEnabled(true);
+    journal.clear();
+    engine.Tick(0.01f);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.update", "b.update", "c.update", "a.late", "b.late", "c.late"}));
+}
+
+// Runs a call from its own update, once.
+class UpdateHook : public Behaviour {
+public:
+    std::function<void()> call;
+    void Update() override {
+        if (call) std::exchange(call, {})();
+    }
+};
+
+TEST_F(LifecycleTest, WhatAnUpdateSwitchesOnOrAddsJoinsTheWalkByItsPlace) {
+    auto* behind = AddRecorder(GameObject::Create("behind"), "behind");
+    auto* hook = GameObject::Create("hook")->AddComponent<UpdateHook>();
+    auto* ahead = AddRecorder(GameObject::Create("ahead"), "ahead");
+    engine.Tick(0.01f);
+    behind->SetEnabled(false);
+    ahead->SetEnabled(false);
+    hook->call = [&] {
+        behind->SetEnabled(true);
+        ahead->SetEnabled(true);
+        AddRecorder(hook->gameObject(), "added");
+    };
+    journal.clear();
+    engine.Tick(0.01f);
+    // The walk is past the one behind it, and the one added during the walk starts next frame.
+    EXPECT_EQ(journal, (std::vector<std::string>{"behind.enable", "ahead.enable", "r.awake", "r.enable",
+                                                 "ahead.update", "behind.late", "ahead.late"}));
+    journal.clear();
+    engine.Tick(0.01f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"added.start", "behind.update", "ahead.update",
+                                                 "added.update", "behind.late", "ahead.late", "added.late"}));
+}
+
+// Frame calls overridden in ways a type's declarations show less plainly.
+class UpdatesInItsBase : public Recorder {};
+class UpdatesPrivately : public Behaviour {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+class UpdatesWithAnOverload : public Behaviour {
+public:
+    int updates = 0;
+    void Update() override { ++updates; }
+    void Update(int times) { updates += times; }
+};
+
+TEST_F(LifecycleTest, EveryTypeThatOverridesAFrameCallGetsIt) {
+    auto* object = GameObject::Create("thing");
+    object->AddComponent<UpdatesInItsBase>()->label = "base";
+    auto* privately = object->AddComponent<UpdatesPrivately>();
+    auto* overloaded = object->AddComponent<UpdatesWithAnOverload>();
+    auto* copy = Instantiate(*object);
+    engine.Tick(0.01f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "base.update"), 2);
+    EXPECT_EQ(privately->updates, 1);
+    EXPECT_EQ(overloaded->updates, 1);
+    EXPECT_EQ(copy->GetComponent<UpdatesPrivately>()->updates, 1);
+    EXPECT_EQ(copy->GetComponent<UpdatesWithAnOverload>()->updates, 1);
 }
 
 TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndRefsReadNull) {

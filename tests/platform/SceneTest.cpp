@@ -114,27 +114,38 @@ public:
     void Update() override { ++updates; }
 };
 
+// Starts a new day from its own update and notes the answer in its own members afterwards, which the
+// single load must leave alive until the call is over.
 class DayLoader : public Behaviour {
 public:
     void Update() override {
-        if (loaded) return;
-        loaded = true;
-        SceneManager::LoadScene("Level", LoadSceneMode::Single);
+        if (asked) return;
+        level = SceneManager::LoadScene("Level", LoadSceneMode::Single);
+        asked = true;
     }
-    bool loaded = false;
+    bool asked = false;
+    Scene level;
 };
 
-TEST_F(SceneTest, ASceneLoadedInsideAnUpdateSkipsNoOtherUpdate) {
-    GameObject::Create("loader")->AddComponent<DayLoader>();
+TEST_F(SceneTest, ASingleLoadFromAnUpdateCompletesAtTheStartOfTheNextFrameAndSkipsNoUpdate) {
+    Ref<DayLoader> loader(GameObject::Create("loader")->AddComponent<DayLoader>());
     auto* survivor = GameObject::Create("survivor");
     DontDestroyOnLoad(survivor);
     auto* first = survivor->AddComponent<Ticker>();
     auto* second = survivor->AddComponent<Ticker>();
     engine.Tick(0.016f);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Level");
+    ASSERT_TRUE(loader);
+    EXPECT_TRUE(loader->asked);
+    Scene level = loader->level;
+    EXPECT_FALSE(level.IsValid());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Main");
     EXPECT_EQ(first->updates, 1);
     EXPECT_EQ(second->updates, 1);
     engine.Tick(0.016f);
+    EXPECT_FALSE(loader);
+    EXPECT_TRUE(level.IsValid());
+    EXPECT_EQ(SceneManager::GetActiveScene(), level);
+    EXPECT_EQ(level.name(), "Level");
     EXPECT_EQ(first->updates, 2);
     EXPECT_EQ(second->updates, 2);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Transform.h"
 #include "platform/json/Members.h"
 
 namespace engine {

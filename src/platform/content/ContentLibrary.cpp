@@ -134,7 +134,7 @@ bool ContentLibrary::Mount(const fs::path& root) {
                     LogErrors(errors);
                     return;
                 }
-                for (GameObject* root : roots) Engine::Current().MoveToScene(root, scene.handle());
+                for (GameObject* root : roots) EngineInternal().MoveToScene(root, scene.handle());
             });
         });
     }

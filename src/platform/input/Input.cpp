@@ -1,7 +1,6 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -35,7 +34,7 @@ struct InputState {
     }
 
     std::vector<Touch> touches;
-    std::deque<Fed> fed;
+    std::vector<Fed> fed;
     std::vector<int> ignoredFingers;
     std::vector<std::pair<int, LastTap>> lastTaps;
     bool multiTouch = true;
@@ -45,7 +44,11 @@ struct InputState {
     Vector2 fedMousePosition;
     bool mouseHeld[kMouseButtons] = {};
     bool mouseWasHeld[kMouseButtons] = {};
-    std::deque<std::pair<int, bool>> fedButtons;
+    std::vector<std::pair<int, bool>> fedButtons;
+    // Scratch of Advance, kept between frames so that a frame allocates nothing.
+    std::vector<int> stepped;
+    std::vector<Fed> later;
+    std::vector<std::pair<int, bool>> buttonsLater;
     Subscription frameStep;
 
     Touch* Find(int fingerId) {
@@ -109,11 +112,9 @@ struct InputState {
             touch.phase = TouchPhase::Stationary;
             touch.deltaPosition = Vector2::zero();
         }
-        std::vector<int> stepped;
-        std::deque<Fed> later;
-        while (!fed.empty()) {
-            Fed event = fed.front();
-            fed.pop_front();
+        stepped.clear();
+        later.clear();
+        for (const Fed& event : fed) {
             // A finger's events keep their order: once one waits, the rest of that finger waits too.
             bool blocked = std::any_of(later.begin(), later.end(),
                                        [&](const Fed& f) { return f.fingerId == event.fingerId; });
@@ -126,21 +127,22 @@ struct InputState {
             }
             if (blocked || !Apply(event, stepped)) later.push_back(event);
         }
-        fed = std::move(later);
+        fed.swap(later);
 
         mousePosition = fedMousePosition;
         std::copy(std::begin(mouseHeld), std::end(mouseHeld), std::begin(mouseWasHeld));
-        std::vector<int> buttonsStepped;
-        std::deque<std::pair<int, bool>> buttonsLater;
+        // A button's second change in one frame waits for the next.
+        stepped.clear();
+        buttonsLater.clear();
         for (auto& [button, down] : fedButtons) {
-            if (std::find(buttonsStepped.begin(), buttonsStepped.end(), button) != buttonsStepped.end()) {
+            if (std::find(stepped.begin(), stepped.end(), button) != stepped.end()) {
                 buttonsLater.emplace_back(button, down);
                 continue;
             }
             mouseHeld[button] = down;
-            buttonsStepped.push_back(button);
+            stepped.push_back(button);
         }
-        fedButtons = std::move(buttonsLater);
+        fedButtons.swap(buttonsLater);
     }
 
     // The mouse as the first finger when nobody feeds the mouse itself.

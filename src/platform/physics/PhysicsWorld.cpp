@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -105,8 +106,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     _dispatcher->setDispatcherFlags(0);
     _world->setGravity(btVector3(0, -9.81f, 0));
     _world->getPairCache()->setOverlapFilterCallback(_pairFilter.get());
-    _fixedStep =
-        engine.Phase(FramePhase::FixedStep).Subscribe([this] { Step(_engine.clock().fixedDeltaTime); });
+    _fixedStep = engine.Phase(FramePhase::FixedStep).Subscribe([this] { Step(Time::fixedDeltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -526,7 +526,7 @@ void PhysicsWorld::ApplySettings(BodyRecord& record) {
     btRigidBody& body = *record.body;
     // The engine's drag divides velocity by (1 + drag * step) each step; Bullet's damping d
     // multiplies it by (1 - d) ^ step.
-    float step = _engine.clock().fixedDeltaTime;
+    float step = Time::fixedDeltaTime();
     auto damping = [step](float drag) {
         if (drag <= 0 || step <= 0) return 0.0f;
         return Mathf::Clamp(1.0f - std::pow(1.0f + drag * step, -1.0f / step), 0.0f, 1.0f);

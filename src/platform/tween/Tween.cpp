@@ -236,10 +236,14 @@ void GotoTime(TweenCore& core, float total, bool callbacks) {
         if (core.killed) return;
     }
     float loopDuration = core.LoopDuration();
+    // Frame lengths summed in floats fall a rounding short of a loop's end (five 0.02 s frames make
+    // less than 0.1 s): an end that close counts as reached, so the loop does not last a frame more,
+    // and the next loop starts at its beginning.
+    constexpr float kLoopEndTolerance = 1e-5f;
     while (true) {
         float loopStart = loopDuration * static_cast<float>(core.completedLoops);
-        if (loopDuration > 0 && time < loopStart + loopDuration) {
-            core.Render(time - loopStart, core.completedLoops, callbacks);
+        if (loopDuration > 0 && time + kLoopEndTolerance < loopStart + loopDuration) {
+            core.Render(std::max(0.0f, time - loopStart), core.completedLoops, callbacks);
             Fire(core, core.onUpdate, callbacks);
             return;
         }

@@ -3,6 +3,7 @@
 // whether its graphics take pointer hits. Groups multiply down the hierarchy until one ignores the
 // groups above it.
 #include "platform/Component.h"
+#include "platform/Transform.h"
 
 namespace engine {
 
