@@ -32,6 +32,7 @@ public:
 }  // namespace
 
 void HomeScreen::Describe(engine::json::Members<HomeScreen>& m) {
+    DescribeScreen(m);
     m.Field("_nextDayButton", &HomeScreen::_nextDayButton);
 }
 

@@ -25,6 +25,7 @@ public:
 }  // namespace
 
 void ResultScreen::Describe(engine::json::Members<ResultScreen>& m) {
+    DescribeScreen(m);
     m.Field("_nextButton", &ResultScreen::_nextButton).Field("_homeButton", &ResultScreen::_homeButton);
 }
 

@@ -70,6 +70,7 @@ HUDManager* HUDManager::Instance() {
 
 void HUDManager::Awake() {
     SetInstance(this);
+    SetCurrent(this);
 
     Ref<HUDManager> self = this;
     _cheatMenuUI = CheatMenu::OnCheatMenuUI.Add([self](bool isUI) {

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "ui/AnimatedButton.h"
 #include "ui/HUDProgressDisplay.h"
+#include "ui/IScreenCover.h"
 #include "ui/LevelAnnouncer.h"
 #include "ui/RewardedVideoButtonServices.h"
 #include "ui/SkipLevelHandler.h"
@@ -30,7 +31,7 @@
 
 class GameState;
 
-class HUDManager : public engine::Behaviour, public HUDManagerServices {
+class HUDManager : public engine::Behaviour, public HUDManagerServices, public IScreenCover {
 public:
     // The praise texts, one picked at random per praise.
     static const std::vector<std::string> prefects;

@@ -1,5 +1,6 @@
 #include "ui/SettingsScreen.h"
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
 
 HOUSEDAYS_COMPONENT(SettingsScreen);
