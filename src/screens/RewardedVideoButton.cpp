@@ -17,7 +17,7 @@ constexpr float kAlertSeconds = 1.0f;
 }  // namespace
 
 void RewardedVideoButton::Describe(engine::json::Members<RewardedVideoButton>& m) {
-    m.Inherit<engine::Button>()
+    m.Inherit<AnimatedButton>()
         .Field("_content", &RewardedVideoButton::_content)
         .Field("_loadingIcon", &RewardedVideoButton::_loadingIcon)
         .Field("_placement", &RewardedVideoButton::_placement);

@@ -1,11 +1,20 @@
 #include "ui/UIButtonSound.h"
 
 #include "platform/Log.h"
+#include "platform/audio/AudioTraits.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
 #include "services/HapticManager.h"
 #include "services/SoundDirector.h"
 #include "ui/UICamera.h"
 
 using Tolvar::SoundDirector::SoundDirector;
+
+HOUSEDAYS_COMPONENT(UIButtonSound);
+
+void UIButtonSound::Describe(engine::json::Members<UIButtonSound>& m) {
+    m.Field("_button", &UIButtonSound::_button).Field("_click", &UIButtonSound::_click);
+}
 
 void UIButtonSound::Awake() {
     if (!_button) _button = GetComponent<engine::Button>();

@@ -1,6 +1,7 @@
 #include "platform/content/ContentCheck.h"
 
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/content/RequiredContent.h"
@@ -43,9 +44,14 @@ std::vector<ContentError> ContentCheck::Run(const std::vector<std::string>& requ
                 {"scenes/" + name + ".json", "", "", "the game opens this scene but it does not exist"});
     }
     for (const std::string& name : RequiredContent::Prefabs()) {
-        if (!ContentLibrary::PrefabFile(name))
+        // Prefab files were built above; templates made in code are built here.
+        if (!Resources::Exists(name)) {
             errors.push_back(
                 {"prefabs/" + name + ".json", "", "", "the game opens this prefab but it does not exist"});
+        } else if (!ContentLibrary::PrefabFile(name) && !Resources::Load(name)) {
+            errors.push_back(
+                {"prefabs/" + name + ".json", "", "", "the template made in code builds nothing"});
+        }
     }
     return errors;
 }
