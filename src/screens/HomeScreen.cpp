@@ -36,6 +36,10 @@ void HomeScreen::Describe(engine::json::Members<HomeScreen>& m) {
     m.Field("_nextDayButton", &HomeScreen::_nextDayButton);
 }
 
+std::vector<std::string> HomeScreen::RequiredReferences() {
+    return {"_nextDayButton"};
+}
+
 void HomeScreen::OnLoaded(std::nullptr_t) {
     if (!_nextDayButton) {
         engine::Log::Error("The home screen has no next-day button; the player cannot leave home.");

@@ -29,6 +29,10 @@ void ResultScreen::Describe(engine::json::Members<ResultScreen>& m) {
     m.Field("_nextButton", &ResultScreen::_nextButton).Field("_homeButton", &ResultScreen::_homeButton);
 }
 
+std::vector<std::string> ResultScreen::RequiredReferences() {
+    return {"_nextButton", "_homeButton"};
+}
+
 void ResultScreen::OnLoaded(Parameters) {
     // Without buttons the player could never leave; the next level is the answer then.
     if (!_nextButton && !_homeButton) {

@@ -23,6 +23,10 @@ void RewardedVideoButton::Describe(engine::json::Members<RewardedVideoButton>& m
         .Field("_placement", &RewardedVideoButton::_placement);
 }
 
+std::vector<std::string> RewardedVideoButton::RequiredReferences() {
+    return {"_content", "_loadingIcon"};
+}
+
 void RewardedVideoButton::SetPlacement(const std::string& value) {
     if (value == _placement) return;
     _placement = value;

@@ -56,6 +56,10 @@ void SoundDirector::Describe(engine::json::Members<SoundDirector>& m) {
         .Field("_delayBetweenSameSounds", &SoundDirector::_delayBetweenSameSounds);
 }
 
+std::vector<std::string> SoundDirector::RequiredReferences() {
+    return {"_musicSource1", "_musicSource2", "_sfxSource", "_duckBgmSource", "_duckAllSource"};
+}
+
 void SoundDirector::Awake() {
     if (!_mixer) _mixer = engine::AudioAssets::LoadMixer("AudioMixer");
     if (!_mixer) {

@@ -92,6 +92,7 @@ public:
     void Update() override;
 
     static void Describe(engine::json::Members<SoundDirector>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     void PlayTrack(const engine::AudioClipPtr& clip);

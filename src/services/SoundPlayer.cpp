@@ -42,6 +42,10 @@ void SoundPlayer::Describe(engine::json::Members<SoundPlayer>& m) {
         .Field("_fireExtinguisher", &SoundPlayer::_fireExtinguisher);
 }
 
+std::vector<std::string> SoundPlayer::RequiredReferences() {
+    return {"_fireSource", "_fireExtinguisher"};
+}
+
 void SoundPlayer::Awake() {
     _sceneUnloaded =
         engine::SceneManager::sceneUnloaded().Add([this](engine::Scene scene) { OnSceneUnloaded(scene); });

@@ -507,3 +507,24 @@ void HUDManager::Describe(json::Members<HUDManager>& m) {
         .Field("_skipLevelHandler", &HUDManager::_skipLevelHandler)
         .Field("_slipButton", &HUDManager::_slipButton);
 }
+
+std::vector<std::string> HUDManager::RequiredReferences() {
+    return {"_rootUI",
+            "_resourcesCounters",
+            "_bucksCounter",
+            "_shadow",
+            "_dayText",
+            "_pauseButton",
+            "_settingsButton",
+            "_progressBase",
+            "_progressDisplay",
+            "_levelAnnouncer",
+            "_perfectBase",
+            "_perfect",
+            "_tutorialTextCanvas",
+            "_tutorialText",
+            "_interactionElementsHandler",
+            "_skipBase",
+            "_skipLevelHandler",
+            "_slipButton"};
+}

@@ -126,6 +126,7 @@ public:
     void OnDestroy() override;
 
     static void Describe(engine::json::Members<HUDManager>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     // At once; every caller wants the counters in place without their slide.

@@ -25,6 +25,10 @@ void InteractionElement::Describe(engine::json::Members<InteractionElement>& m) 
         .Field("_interactionSettings", &InteractionElement::_interactionSettings);
 }
 
+std::vector<std::string> InteractionElement::RequiredReferences() {
+    return {"_takeObjectButton", "_interactionProgressImage", "_hint"};
+}
+
 void InteractionElement::Awake() {
     if (!_takeObjectButton) return;
     engine::Ref<InteractionElement> self = this;

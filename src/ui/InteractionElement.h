@@ -3,6 +3,8 @@
 // can bounce to draw the eye, shows the hold-to-take progress on its ring, and turns a press into a
 // take of the object it stands for. The take buttons' handler keeps it by the object's id.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "level/InteractionSettings.h"
 #include "platform/Component.h"
@@ -53,6 +55,7 @@ public:
     void OnDestroy() override;
 
     static void Describe(engine::json::Members<InteractionElement>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     void OnTakePressed();

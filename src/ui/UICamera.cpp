@@ -29,3 +29,7 @@ void UICamera::PlayClickSound() {
 void UICamera::Describe(engine::json::Members<UICamera>& m) {
     m.Field("_camera", &UICamera::_camera).Field("_defaultClickSound", &UICamera::_defaultClickSound);
 }
+
+std::vector<std::string> UICamera::RequiredReferences() {
+    return {"_camera"};
+}
