@@ -42,8 +42,7 @@ int RateUsLevel() {
 }  // namespace
 
 GameState* GameState::Instance() {
-    if (!_instance) _instance = engine::FindObjectOfType<GameState>();
-    return _instance.get();
+    return engine::CachedInstance(_instance);
 }
 
 void GameState::Describe(engine::json::Members<GameState>& m) {

@@ -37,8 +37,7 @@ engine::Ref<SoundDirector> instance;
 }  // namespace
 
 SoundDirector* SoundDirector::Instance() {
-    if (!instance) instance = engine::FindObjectOfType<SoundDirector>();
-    return instance.get();
+    return engine::CachedInstance(instance);
 }
 
 void SoundDirector::Describe(engine::json::Members<SoundDirector>& m) {
@@ -158,9 +157,8 @@ void SoundDirector::OnTrackChange() {
 
 void SoundDirector::ListenForTrackChanges(bool listen) {
     // One subscription at most, so a second playlist does not advance twice per track.
-    if (_trackChangeToken) OnPlaylistTrackChange.Remove(_trackChangeToken);
-    _trackChangeToken = {};
-    if (listen) _trackChangeToken = OnPlaylistTrackChange.Add([this] { OnTrackChange(); });
+    _trackChange.Reset();
+    if (listen) _trackChange = OnPlaylistTrackChange.Subscribe([this] { OnTrackChange(); });
 }
 
 void SoundDirector::StopMusic() {

@@ -19,8 +19,7 @@ using Tolvar::SoundDirector::SoundDirector;
 }  // namespace
 
 SoundPlayer* SoundPlayer::Instance() {
-    if (!instance) instance = engine::FindObjectOfType<SoundPlayer>();
-    return instance.get();
+    return engine::CachedInstance(instance);
 }
 
 void SoundPlayer::Describe(engine::json::Members<SoundPlayer>& m) {
@@ -47,12 +46,8 @@ std::vector<std::string> SoundPlayer::RequiredReferences() {
 }
 
 void SoundPlayer::Awake() {
-    _sceneUnloaded =
-        engine::SceneManager::sceneUnloaded().Add([this](engine::Scene scene) { OnSceneUnloaded(scene); });
-}
-
-void SoundPlayer::OnDestroy() {
-    engine::SceneManager::sceneUnloaded().Remove(_sceneUnloaded);
+    _sceneUnloaded = engine::SceneManager::sceneUnloaded().Subscribe(
+        [this](engine::Scene scene) { OnSceneUnloaded(scene); });
 }
 
 // ---- The catalogue ----

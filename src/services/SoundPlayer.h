@@ -61,7 +61,6 @@ public:
     void StopFireBurns();
 
     void Awake() override;
-    void OnDestroy() override;
 
     static void Describe(engine::json::Members<SoundPlayer>& m);
     static std::vector<std::string> RequiredReferences();
@@ -79,5 +78,5 @@ private:
     engine::Scene _wireTensionScene;
     engine::Scene _extinguisherScene;
     engine::Scene _fireScene;
-    engine::EventToken _sceneUnloaded;
+    engine::Subscription _sceneUnloaded;
 };

@@ -161,11 +161,11 @@ private:
     engine::Tween _progressHideDelay;
     engine::Tween _transitShadowHideDelay;
 
-    // Removed when the HUD goes, so that neither the session nor the cheat switches call into it.
-    engine::EventToken _cheatMenuUI;
+    // Gone with the HUD, so that neither the session nor the cheat switches call into it.
+    engine::Subscription _cheatMenuUI;
     engine::Ref<GameState> _session;
-    engine::EventToken _sceneCompleted;
-    engine::EventToken _newLevelSceneLoaded;
-    engine::EventToken _sessionStateUpdated;
-    engine::EventToken _fillRaised;
+    engine::Subscription _sceneCompleted;
+    engine::Subscription _newLevelSceneLoaded;
+    engine::Subscription _sessionStateUpdated;
+    engine::Subscription _fillRaised;
 };

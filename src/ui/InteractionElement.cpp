@@ -32,7 +32,7 @@ std::vector<std::string> InteractionElement::RequiredReferences() {
 void InteractionElement::Awake() {
     if (!_takeObjectButton) return;
     engine::Ref<InteractionElement> self = this;
-    _pressToken = _takeObjectButton->onPointerDown.Add([self] {
+    _press = _takeObjectButton->onPointerDown.Subscribe([self] {
         if (self) self->OnTakePressed();
     });
 }
@@ -43,7 +43,6 @@ void InteractionElement::OnDisable() {
 
 void InteractionElement::OnDestroy() {
     Tweens::Kill(this);
-    if (_takeObjectButton) _takeObjectButton->onPointerDown.Remove(_pressToken);
 }
 
 void InteractionElement::OnTakePressed() {

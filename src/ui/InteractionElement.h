@@ -54,6 +54,15 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    InteractionElement() = default;
+    // Copies of the template take its editor fields; the run-time state starts fresh.
+    InteractionElement(const InteractionElement& other)
+        : Behaviour(other),
+          _takeObjectButton(other._takeObjectButton),
+          _interactionProgressImage(other._interactionProgressImage),
+          _hint(other._hint),
+          _interactionSettings(other._interactionSettings) {}
+
     static void Describe(engine::json::Members<InteractionElement>& m);
     static std::vector<std::string> RequiredReferences();
 
@@ -71,5 +80,5 @@ private:
     engine::Tween _elementTween;
     engine::Tween _elementBouncingTween;
     int _id = 0;
-    engine::EventToken _pressToken;
+    engine::Subscription _press;
 };

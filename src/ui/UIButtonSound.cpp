@@ -22,14 +22,11 @@ void UIButtonSound::Awake() {
 
 void UIButtonSound::OnEnable() {
     if (!_button) return;
-    _listenedButton = _button;
-    _listening = _button->onClick.Add([this] { ClickEffect(); });
+    _listening = _button->onClick.Subscribe([this] { ClickEffect(); });
 }
 
 void UIButtonSound::OnDisable() {
-    if (_listenedButton) _listenedButton->onClick.Remove(_listening);
-    _listenedButton = nullptr;
-    _listening = {};
+    _listening.Reset();
 }
 
 void UIButtonSound::ClickEffect() {

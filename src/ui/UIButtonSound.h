@@ -27,6 +27,5 @@ public:
     static void Describe(engine::json::Members<UIButtonSound>& m);
 
 private:
-    engine::Ref<engine::Button> _listenedButton;
-    engine::EventToken _listening;
+    engine::Subscription _listening;
 };

@@ -12,8 +12,7 @@ HOUSEDAYS_COMPONENT(UICamera);
 engine::Ref<UICamera> UICamera::_instance;
 
 UICamera* UICamera::Instance() {
-    if (!_instance) _instance = engine::FindObjectOfType<UICamera>();
-    return _instance.get();
+    return engine::CachedInstance(_instance);
 }
 
 void UICamera::PlayClickSound() {

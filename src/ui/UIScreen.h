@@ -149,7 +149,7 @@ void UIScreen<TScreen, TParameters, TResult>::Show(TParameters parameters,
         std::function<void(TResult)> callback;
         bool shadow;
         std::function<void()> transitCallback;
-        engine::EventToken loaded;
+        engine::Subscription loaded;
     };
     auto pending = std::make_shared<Pending>(Pending{
         std::move(parameters), std::move(callback), showTransitShadow, std::move(transitCallback), {}});
@@ -163,7 +163,7 @@ void UIScreen<TScreen, TParameters, TResult>::Show(TParameters parameters,
 
     auto onLoaded = [pending, name, giveUp](engine::Scene scene, engine::LoadSceneMode) {
         if (scene.name() != name) return;
-        engine::SceneManager::sceneLoaded().Remove(pending->loaded);
+        pending->loaded.Reset();
         TScreen* screen = nullptr;
         for (engine::GameObject* root : scene.GetRootGameObjects()) {
             if ((screen = root->GetComponent<TScreen>())) break;
@@ -181,9 +181,9 @@ void UIScreen<TScreen, TParameters, TResult>::Show(TParameters parameters,
 
     auto load = [pending, name, onLoaded, giveUp] {
         if (pending->transitCallback) pending->transitCallback();
-        pending->loaded = engine::SceneManager::sceneLoaded().Add(onLoaded);
+        pending->loaded = engine::SceneManager::sceneLoaded().Subscribe(onLoaded);
         if (!engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive)) {
-            engine::SceneManager::sceneLoaded().Remove(pending->loaded);
+            pending->loaded.Reset();
             giveUp();
         }
     };
