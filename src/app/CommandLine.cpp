@@ -30,7 +30,8 @@ std::string CommandLineHelp() {
            "  --remote-config FILE  what the publisher SDK stand-in serves as the remote configuration\n"
            "  --seed N              seed of the engine's shared random generator (default 0)\n"
            "  --log-level LEVEL     info, warning, error or exception (default info)\n"
-           "  --check-content       check every scene and prefab of the content folder, then exit\n"
+           "  --check-content       check the settings asset, every scene and prefab of the content folder\n"
+           "                        and every one the game opens by name, then exit\n"
            "  --help                this text\n";
 }
 
@@ -73,6 +74,11 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
             options.seconds = static_cast<float>(seconds);
         } else if (flag == "--data-dir") {
             if (!value(options.dataDir)) break;
+            // An empty folder would quietly mean the default one, where another player's progress may be.
+            if (options.dataDir.empty()) {
+                parsed.error = "--data-dir takes a folder, not an empty text";
+                break;
+            }
         } else if (flag == "--content") {
             if (!value(options.contentDir)) break;
         } else if (flag == "--remote-config") {

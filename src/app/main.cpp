@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameContentCheck.h"
 #include "foundation/GameSettings.h"
 #include "platform/ContentFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "platform/content/ContentCheck.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/sdk/ZeloKitApp.h"
@@ -67,23 +67,25 @@ int main(int argc, char** argv) {
     engine::ZeloKitGameConfig::SetGameSettingsApplier(
         [](const std::string& text) { GameSettings::Instance().ApplyRemoteOverride(text); });
     if (options.checkContent) {
-        auto errors = engine::ContentCheck::Run({"Main"});
-        // Level scenes are authored with their levels; until then the settings may name ones that
-        // do not exist yet, and the game stays home when one is asked for.
-        for (const std::string& level : GameSettings::Instance().GetLevelList()) {
-            if (!engine::SceneManager::CanLoad(level))
-                std::fprintf(stderr,
-                             "warning: the settings name the level scene '%s', which is not authored yet\n",
-                             level.c_str());
-        }
-        for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());
-        std::printf("content check: %zu problem(s) in %s\n", errors.size(), content.c_str());
-        return errors.empty() ? 0 : 1;
+        GameContentReport report = CheckGameContent();
+        for (const auto& warning : report.warnings) std::fprintf(stderr, "warning: %s\n", warning.c_str());
+        for (const auto& error : report.errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());
+        std::printf("content check: %zu problem(s) in %s\n", report.errors.size(), content.c_str());
+        return report.errors.empty() ? 0 : 1;
     }
     // The SDK starts before any scene and gets ready a few frames later; the splash waits for it.
     if (!options.remoteConfig.empty()) engine::SdkStandIn::SetRemoteConfigFile(options.remoteConfig);
     engine::ZeloKitApp::init(content);
-    if (!engine::SceneManager::LoadScene("Main").IsValid()) return 1;
+    // A main scene that cannot be built would run an empty game that neither reads nor saves progress.
+    std::vector<engine::ContentError> mainErrors;
+    bool mainLoaded = engine::ContentLibrary::LoadScene("Main", mainErrors);
+    for (const auto& error : mainErrors) {
+        std::fprintf(stderr, "%s%s\n", error.warning ? "warning: " : "", error.ToString().c_str());
+    }
+    if (!mainLoaded) {
+        std::fprintf(stderr, "housedays: the main scene cannot be loaded\n");
+        return 1;
+    }
     engine::Log::Info("House Days started (headless)");
 
     // With a limit the loop runs as fast as it can; without one it keeps to real time until stopped.

@@ -16,8 +16,8 @@ namespace {
 template <class Source>
 engine::Camera* CameraOf() {
     static engine::Ref<Source> cached;
-    if (!cached) cached = engine::FindObjectOfType<Source>();
-    return cached ? cached->Camera() : nullptr;
+    Source* source = engine::CachedInstance(cached);
+    return source ? source->Camera() : nullptr;
 }
 
 }  // namespace

@@ -49,8 +49,7 @@ int NextLevelIndex(int index) {
 }  // namespace
 
 GameState* GameState::Instance() {
-    if (!_instance) _instance = engine::FindObjectOfType<GameState>();
-    return _instance.get();
+    return engine::CachedInstance(_instance);
 }
 
 void GameState::Describe(engine::json::Members<GameState>& m) {

@@ -9,10 +9,7 @@ public:
     virtual ~JoystickServices() = default;
 
     // The cached stick, else the first one found in the loaded scenes; null when there is none.
-    static JoystickServices* Instance() {
-        if (!_instance) _instance = engine::FindObjectOfType<JoystickServices>();
-        return _instance.get();
-    }
+    static JoystickServices* Instance() { return engine::CachedInstance(_instance); }
 
     // From pointer down until the touch becomes a drag or ends.
     virtual bool IsTouchHold() const = 0;

@@ -9,10 +9,7 @@ public:
     virtual ~ObjectsInteractionsHandlerServices() = default;
 
     // The cached registry, else the first one found in the loaded scenes; null when there is none.
-    static ObjectsInteractionsHandlerServices* Instance() {
-        if (!_instance) _instance = engine::FindObjectOfType<ObjectsInteractionsHandlerServices>();
-        return _instance.get();
-    }
+    static ObjectsInteractionsHandlerServices* Instance() { return engine::CachedInstance(_instance); }
 
     // The object registered under `id` was taken; `interruptTouch` also ends the stick's touch.
     virtual void TakeObject(int id, bool interruptTouch) = 0;

@@ -3,7 +3,14 @@
 #include "level/GameState.h"
 #include "level/HUDManagerServices.h"
 #include "platform/Log.h"
+#include "platform/json/ValueTraits.h"
 #include "platform/tween/Tween.h"
+
+void QuestHelper::Describe(engine::json::Members<QuestHelper>& m) {
+    m.Field("_hintText", &QuestHelper::_hintText)
+        .Field("_helpDelay", &QuestHelper::_helpDelay)
+        .Field("_hintLifetime", &QuestHelper::_hintLifetime);
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/json/Members.h"
 
 class QuestHelper : public engine::Behaviour {
 public:
@@ -21,6 +22,8 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    static void Describe(engine::json::Members<QuestHelper>& m);
 
 protected:
     // Decides whether a hint is wanted; called every frame once the level is announced.

@@ -264,4 +264,12 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return found;
 }
 
+// A single instance found by type and kept: the cached one while its object lives, else the first one
+// among the loaded scenes, which the cache then keeps; null when there is none.
+template <class T>
+T* CachedInstance(Ref<T>& cache) {
+    if (!cache) cache = FindObjectOfType<T>();
+    return cache.get();
+}
+
 }  // namespace engine

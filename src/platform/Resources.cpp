@@ -49,6 +49,16 @@ bool Resources::IsSafeName(std::string_view name) {
     return true;
 }
 
+bool Resources::Exists(const std::string& name) {
+    if (!IsSafeName(name)) return false;
+    auto& builders = AllBuilders();
+    if (builders.registered.count(name)) return true;
+    for (const auto& provider : builders.providers) {
+        if (provider(name)) return true;
+    }
+    return false;
+}
+
 GameObject* Resources::Load(const std::string& name) {
     if (!IsSafeName(name)) {
         Log::Error("Resources: refused the name '" + name + "'.");

@@ -23,6 +23,8 @@ public:
     static void AddProvider(TemplateProvider provider);
     static bool IsSafeName(std::string_view name);
 
+    // Whether Load would find a builder for the name; builds nothing.
+    static bool Exists(const std::string& name);
     // The template, or null (logged) when the name is unsafe or unknown.
     static GameObject* Load(const std::string& name);
     // The template's root component of type T, or null (logged) when it has none.

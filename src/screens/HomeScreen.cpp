@@ -32,7 +32,12 @@ public:
 }  // namespace
 
 void HomeScreen::Describe(engine::json::Members<HomeScreen>& m) {
+    DescribeScreen(m);
     m.Field("_nextDayButton", &HomeScreen::_nextDayButton);
+}
+
+std::vector<std::string> HomeScreen::RequiredReferences() {
+    return {"_nextDayButton"};
 }
 
 void HomeScreen::OnLoaded(std::nullptr_t) {

@@ -25,7 +25,12 @@ public:
 }  // namespace
 
 void ResultScreen::Describe(engine::json::Members<ResultScreen>& m) {
+    DescribeScreen(m);
     m.Field("_nextButton", &ResultScreen::_nextButton).Field("_homeButton", &ResultScreen::_homeButton);
+}
+
+std::vector<std::string> ResultScreen::RequiredReferences() {
+    return {"_nextButton", "_homeButton"};
 }
 
 void ResultScreen::OnLoaded(Parameters) {

@@ -17,10 +17,14 @@ constexpr float kAlertSeconds = 1.0f;
 }  // namespace
 
 void RewardedVideoButton::Describe(engine::json::Members<RewardedVideoButton>& m) {
-    m.Inherit<engine::Button>()
+    m.Inherit<AnimatedButton>()
         .Field("_content", &RewardedVideoButton::_content)
         .Field("_loadingIcon", &RewardedVideoButton::_loadingIcon)
         .Field("_placement", &RewardedVideoButton::_placement);
+}
+
+std::vector<std::string> RewardedVideoButton::RequiredReferences() {
+    return {"_content", "_loadingIcon"};
 }
 
 void RewardedVideoButton::SetPlacement(const std::string& value) {

@@ -5,6 +5,7 @@
 // grants nothing itself: its owner listens to AdImpressionComplete. A tap without a video shows an
 // alert and nothing else.
 #include <string>
+#include <vector>
 
 #include "platform/Event.h"
 #include "platform/Ref.h"
@@ -41,6 +42,7 @@ public:
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
     static void Describe(engine::json::Members<RewardedVideoButton>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     static engine::Routine AdsStatusUpdater(engine::Ref<RewardedVideoButton> self);

@@ -45,8 +45,7 @@ const char* NameOf(HapticTypes type) {
 }  // namespace
 
 HapticManager* HapticManager::Instance() {
-    if (!instance) instance = engine::FindObjectOfType<HapticManager>();
-    return instance.get();
+    return engine::CachedInstance(instance);
 }
 
 void HapticManager::SetActive(bool value) {

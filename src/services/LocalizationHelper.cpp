@@ -39,13 +39,10 @@ void LocalizationHelper::Describe(engine::json::Members<LocalizationHelper>& m) 
 }
 
 LocalizationHelper* LocalizationHelper::Instance() {
-    if (!_instance) {
-        LocalizationHelper* found = engine::FindObjectOfType<LocalizationHelper>();
-        if (!found) return nullptr;
-        _instance = engine::Ref<LocalizationHelper>(found);
-        found->SetUp();
-    }
-    return _instance.get();
+    // Found before it was created (woken), it sets itself up now; the set-up runs once.
+    LocalizationHelper* helper = engine::CachedInstance(_instance);
+    if (helper) helper->SetUp();
+    return helper;
 }
 
 void LocalizationHelper::Awake() {

@@ -37,8 +37,7 @@ engine::Ref<SoundDirector> instance;
 }  // namespace
 
 SoundDirector* SoundDirector::Instance() {
-    if (!instance) instance = engine::FindObjectOfType<SoundDirector>();
-    return instance.get();
+    return engine::CachedInstance(instance);
 }
 
 void SoundDirector::Describe(engine::json::Members<SoundDirector>& m) {
@@ -54,6 +53,10 @@ void SoundDirector::Describe(engine::json::Members<SoundDirector>& m) {
         .Field("_limitedSfxs", &SoundDirector::_limitedSfxs)
         .Field("_maxSameSoundsCount", &SoundDirector::_maxSameSoundsCount)
         .Field("_delayBetweenSameSounds", &SoundDirector::_delayBetweenSameSounds);
+}
+
+std::vector<std::string> SoundDirector::RequiredReferences() {
+    return {"_musicSource1", "_musicSource2", "_sfxSource", "_duckBgmSource", "_duckAllSource"};
 }
 
 void SoundDirector::Awake() {
@@ -154,9 +157,8 @@ void SoundDirector::OnTrackChange() {
 
 void SoundDirector::ListenForTrackChanges(bool listen) {
     // One subscription at most, so a second playlist does not advance twice per track.
-    if (_trackChangeToken) OnPlaylistTrackChange.Remove(_trackChangeToken);
-    _trackChangeToken = {};
-    if (listen) _trackChangeToken = OnPlaylistTrackChange.Add([this] { OnTrackChange(); });
+    _trackChange.Reset();
+    if (listen) _trackChange = OnPlaylistTrackChange.Subscribe([this] { OnTrackChange(); });
 }
 
 void SoundDirector::StopMusic() {

@@ -92,6 +92,7 @@ public:
     void Update() override;
 
     static void Describe(engine::json::Members<SoundDirector>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     void PlayTrack(const engine::AudioClipPtr& clip);
@@ -120,7 +121,7 @@ private:
     float _cachedSfxVolume = 0.8f;
     // Only the starts the limit compares are kept: the last `_maxSameSoundsCount` of each clip.
     std::unordered_map<std::string, std::deque<float>> _limitedSfxTimings;
-    engine::EventToken _trackChangeToken;
+    engine::Subscription _trackChange;
 };
 
 constexpr SoundDirector::PlayMode operator|(SoundDirector::PlayMode a, SoundDirector::PlayMode b) {

@@ -19,8 +19,7 @@ using Tolvar::SoundDirector::SoundDirector;
 }  // namespace
 
 SoundPlayer* SoundPlayer::Instance() {
-    if (!instance) instance = engine::FindObjectOfType<SoundPlayer>();
-    return instance.get();
+    return engine::CachedInstance(instance);
 }
 
 void SoundPlayer::Describe(engine::json::Members<SoundPlayer>& m) {
@@ -42,13 +41,13 @@ void SoundPlayer::Describe(engine::json::Members<SoundPlayer>& m) {
         .Field("_fireExtinguisher", &SoundPlayer::_fireExtinguisher);
 }
 
-void SoundPlayer::Awake() {
-    _sceneUnloaded =
-        engine::SceneManager::sceneUnloaded().Add([this](engine::Scene scene) { OnSceneUnloaded(scene); });
+std::vector<std::string> SoundPlayer::RequiredReferences() {
+    return {"_fireSource", "_fireExtinguisher"};
 }
 
-void SoundPlayer::OnDestroy() {
-    engine::SceneManager::sceneUnloaded().Remove(_sceneUnloaded);
+void SoundPlayer::Awake() {
+    _sceneUnloaded = engine::SceneManager::sceneUnloaded().Subscribe(
+        [this](engine::Scene scene) { OnSceneUnloaded(scene); });
 }
 
 // ---- The catalogue ----

@@ -4,6 +4,9 @@
 // calls the catalogue. Clips go through the audio service and its same-clip rate limit; the two looping
 // sources bypass it. Loops started while a level scene was active (the wire tension, the extinguisher,
 // the fire) end when that scene unloads, so none outlives its level.
+#include <string>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
@@ -58,9 +61,9 @@ public:
     void StopFireBurns();
 
     void Awake() override;
-    void OnDestroy() override;
 
     static void Describe(engine::json::Members<SoundPlayer>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     using HapticAction = void (HapticManager::*)();
@@ -75,5 +78,5 @@ private:
     engine::Scene _wireTensionScene;
     engine::Scene _extinguisherScene;
     engine::Scene _fireScene;
-    engine::EventToken _sceneUnloaded;
+    engine::Subscription _sceneUnloaded;
 };

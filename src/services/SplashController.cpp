@@ -25,6 +25,10 @@ void SplashController::Describe(engine::json::Members<SplashController>& m) {
     m.Field("_background", &SplashController::_background).Field("_images", &SplashController::_images);
 }
 
+std::vector<std::string> SplashController::RequiredReferences() {
+    return {"_background"};
+}
+
 void SplashController::Show(Callback callback, std::function<void()> showCallback) {
     if (_shown) {
         engine::Log::Warning("The splash shows once per run; a second Show is ignored.");

@@ -31,6 +31,7 @@ public:
     void Show(Callback callback, std::function<void()> showCallback);
 
     static void Describe(engine::json::Members<SplashController>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     void PlayShowAnimation(std::function<void()> showCallback);

@@ -1,10 +1,21 @@
 #include "ui/ButtonEffect.h"
 
 #include "platform/GameObject.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/json/ValueTraits.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace engine;
+
+HOUSEDAYS_COMPONENT(ButtonEffect);
+
+void ButtonEffect::Describe(json::Members<ButtonEffect>& m) {
+    m.Field("_time", &ButtonEffect::_time)
+        .Field("_delay", &ButtonEffect::_delay)
+        .Field("_startDelaydelay", &ButtonEffect::_startDelaydelay)
+        .Field("_startEnable", &ButtonEffect::_startEnable);
+}
 
 void ButtonEffect::OnEnable() {
     if (_running) {

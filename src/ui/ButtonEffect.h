@@ -4,6 +4,7 @@
 // pre-delay in game time; the rhythm after that runs on real time. A disable resets the button and
 // parks the flare left of it; a running effect picks up again at once when enabled.
 #include "platform/Component.h"
+#include "platform/json/Members.h"
 #include "platform/routines/Coroutines.h"
 #include "platform/tween/Tween.h"
 
@@ -29,6 +30,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Describe(engine::json::Members<ButtonEffect>& m);
 
 private:
     static engine::Routine Effect(engine::Ref<ButtonEffect> self, float preDelay);

@@ -70,9 +70,10 @@ HUDManager* HUDManager::Instance() {
 
 void HUDManager::Awake() {
     SetInstance(this);
+    SetCurrent(this);
 
     Ref<HUDManager> self = this;
-    _cheatMenuUI = CheatMenu::OnCheatMenuUI.Add([self](bool isUI) {
+    _cheatMenuUI = CheatMenu::OnCheatMenuUI.Subscribe([self](bool isUI) {
         if (self && self->_rootUI) self->_rootUI->SetActive(isUI);
     });
     SubscribeToSession();
@@ -96,7 +97,7 @@ void HUDManager::Awake() {
 
     if (_progressDisplay) {
         // More left to do than the gauge showed counts as no progress.
-        _fillRaised = _progressDisplay->FillRaised.Add([self] {
+        _fillRaised = _progressDisplay->FillRaised.Subscribe([self] {
             if (self) self->_levelSkipTimer = 0;
         });
     }
@@ -121,13 +122,13 @@ void HUDManager::SubscribeToSession() {
     if (!session) return;
     _session = session;
     Ref<HUDManager> self = this;
-    _sceneCompleted = session->SceneCompleted.Add([self] {
+    _sceneCompleted = session->SceneCompleted.Subscribe([self] {
         if (self) self->OnSceneCompleted();
     });
-    _newLevelSceneLoaded = session->NewLevelSceneLoaded.Add([self] {
+    _newLevelSceneLoaded = session->NewLevelSceneLoaded.Subscribe([self] {
         if (self) self->OnLevelStart();
     });
-    _sessionStateUpdated = session->SessionStateUpdated.Add([self](bool gameplay) {
+    _sessionStateUpdated = session->SessionStateUpdated.Subscribe([self](bool gameplay) {
         if (self) self->OnSessionStateUpdated(gameplay);
     });
 }
@@ -159,13 +160,6 @@ void HUDManager::Update() {
 }
 
 void HUDManager::OnDestroy() {
-    CheatMenu::OnCheatMenuUI.Remove(_cheatMenuUI);
-    if (GameState* session = _session.get()) {
-        session->SceneCompleted.Remove(_sceneCompleted);
-        session->NewLevelSceneLoaded.Remove(_newLevelSceneLoaded);
-        session->SessionStateUpdated.Remove(_sessionStateUpdated);
-    }
-    if (_progressDisplay) _progressDisplay->FillRaised.Remove(_fillRaised);
     for (Tween* tween : {&_bucksCounterTween, &_tutorialCanvasAnimationScale, &_perfectAnimationScale,
                          &_progressAnimationScale, &_progressHideDelay, &_transitShadowHideDelay}) {
         tween->Kill();
@@ -505,4 +499,25 @@ void HUDManager::Describe(json::Members<HUDManager>& m) {
         .Field("_skipBase", &HUDManager::_skipBase)
         .Field("_skipLevelHandler", &HUDManager::_skipLevelHandler)
         .Field("_slipButton", &HUDManager::_slipButton);
+}
+
+std::vector<std::string> HUDManager::RequiredReferences() {
+    return {"_rootUI",
+            "_resourcesCounters",
+            "_bucksCounter",
+            "_shadow",
+            "_dayText",
+            "_pauseButton",
+            "_settingsButton",
+            "_progressBase",
+            "_progressDisplay",
+            "_levelAnnouncer",
+            "_perfectBase",
+            "_perfect",
+            "_tutorialTextCanvas",
+            "_tutorialText",
+            "_interactionElementsHandler",
+            "_skipBase",
+            "_skipLevelHandler",
+            "_slipButton"};
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "ui/AnimatedButton.h"
 #include "ui/HUDProgressDisplay.h"
+#include "ui/IScreenCover.h"
 #include "ui/LevelAnnouncer.h"
 #include "ui/RewardedVideoButtonServices.h"
 #include "ui/SkipLevelHandler.h"
@@ -30,7 +31,7 @@
 
 class GameState;
 
-class HUDManager : public engine::Behaviour, public HUDManagerServices {
+class HUDManager : public engine::Behaviour, public HUDManagerServices, public IScreenCover {
 public:
     // The praise texts, one picked at random per praise.
     static const std::vector<std::string> prefects;
@@ -125,6 +126,7 @@ public:
     void OnDestroy() override;
 
     static void Describe(engine::json::Members<HUDManager>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     // At once; every caller wants the counters in place without their slide.
@@ -159,11 +161,11 @@ private:
     engine::Tween _progressHideDelay;
     engine::Tween _transitShadowHideDelay;
 
-    // Removed when the HUD goes, so that neither the session nor the cheat switches call into it.
-    engine::EventToken _cheatMenuUI;
+    // Gone with the HUD, so that neither the session nor the cheat switches call into it.
+    engine::Subscription _cheatMenuUI;
     engine::Ref<GameState> _session;
-    engine::EventToken _sceneCompleted;
-    engine::EventToken _newLevelSceneLoaded;
-    engine::EventToken _sessionStateUpdated;
-    engine::EventToken _fillRaised;
+    engine::Subscription _sceneCompleted;
+    engine::Subscription _newLevelSceneLoaded;
+    engine::Subscription _sessionStateUpdated;
+    engine::Subscription _fillRaised;
 };

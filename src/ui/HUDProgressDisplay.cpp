@@ -42,6 +42,13 @@ void HUDProgressDisplay::Describe(engine::json::Members<HUDProgressDisplay>& m) 
         .Field("_progressWiFiCompleted", &HUDProgressDisplay::_progressWiFiCompleted);
 }
 
+std::vector<std::string> HUDProgressDisplay::RequiredReferences() {
+    return {"_progressWaterBase",  "_progressWaterImage",        "_waterPercentText",
+            "_progressFireBase",   "_progressFireImage",         "_firePercentText",
+            "_progressNumberBase", "_progressNumberTextCurrent", "_progressNumberTextTotal",
+            "_progressItemsBase",  "_progressWiFiBase",          "_progressWiFi"};
+}
+
 namespace {
 void SetObjectActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);

@@ -53,6 +53,7 @@ public:
     void ResetFills();
 
     static void Describe(engine::json::Members<HUDProgressDisplay>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     struct Gauge {

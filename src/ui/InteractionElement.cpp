@@ -25,10 +25,14 @@ void InteractionElement::Describe(engine::json::Members<InteractionElement>& m) 
         .Field("_interactionSettings", &InteractionElement::_interactionSettings);
 }
 
+std::vector<std::string> InteractionElement::RequiredReferences() {
+    return {"_takeObjectButton", "_interactionProgressImage", "_hint"};
+}
+
 void InteractionElement::Awake() {
     if (!_takeObjectButton) return;
     engine::Ref<InteractionElement> self = this;
-    _pressToken = _takeObjectButton->onPointerDown.Add([self] {
+    _press = _takeObjectButton->onPointerDown.Subscribe([self] {
         if (self) self->OnTakePressed();
     });
 }
@@ -39,7 +43,6 @@ void InteractionElement::OnDisable() {
 
 void InteractionElement::OnDestroy() {
     Tweens::Kill(this);
-    if (_takeObjectButton) _takeObjectButton->onPointerDown.Remove(_pressToken);
 }
 
 void InteractionElement::OnTakePressed() {

@@ -3,6 +3,8 @@
 // can bounce to draw the eye, shows the hold-to-take progress on its ring, and turns a press into a
 // take of the object it stands for. The take buttons' handler keeps it by the object's id.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "level/InteractionSettings.h"
 #include "platform/Component.h"
@@ -52,7 +54,17 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
+    InteractionElement() = default;
+    // Copies of the template take its editor fields; the run-time state starts fresh.
+    InteractionElement(const InteractionElement& other)
+        : Behaviour(other),
+          _takeObjectButton(other._takeObjectButton),
+          _interactionProgressImage(other._interactionProgressImage),
+          _hint(other._hint),
+          _interactionSettings(other._interactionSettings) {}
+
     static void Describe(engine::json::Members<InteractionElement>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     void OnTakePressed();
@@ -68,5 +80,5 @@ private:
     engine::Tween _elementTween;
     engine::Tween _elementBouncingTween;
     int _id = 0;
-    engine::EventToken _pressToken;
+    engine::Subscription _press;
 };

@@ -16,6 +16,10 @@ void InteractionElementsHandler::Describe(engine::json::Members<InteractionEleme
     m.Field("_interactionElementTemplate", &InteractionElementsHandler::_interactionElementTemplate);
 }
 
+std::vector<std::string> InteractionElementsHandler::RequiredReferences() {
+    return {"_interactionElementTemplate"};
+}
+
 void InteractionElementsHandler::SetIsActive(bool value) {
     _isActive = value;
     gameObject()->SetActive(value);

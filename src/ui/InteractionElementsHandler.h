@@ -4,6 +4,8 @@
 // every call does nothing while the handler is switched off, and a call for an id without a live
 // button does nothing. Switching the handler on or off through the HUD ends every live button.
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "level/HUDManagerServices.h"
 #include "level/InteractionElementsHandlerServices.h"
@@ -42,6 +44,7 @@ public:
     void Update() override;
 
     static void Describe(engine::json::Members<InteractionElementsHandler>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     // The live button of an id while the handler is on.

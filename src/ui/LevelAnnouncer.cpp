@@ -22,6 +22,10 @@ void LevelAnnouncer::Describe(engine::json::Members<LevelAnnouncer>& m) {
         .Field("_canvas", &LevelAnnouncer::_canvas);
 }
 
+std::vector<std::string> LevelAnnouncer::RequiredReferences() {
+    return {"_levelBack", "_levelBook", "_levelNumber", "_levelDescription", "_canvas"};
+}
+
 void LevelAnnouncer::Start() {
     if (auto* rect = _canvas ? dynamic_cast<engine::RectTransform*>(_canvas->transform()) : nullptr)
         _screenWith = rect->rect().width;

@@ -4,6 +4,7 @@
 // 3.1 s in all on unscaled time. The callback comes once the backdrop has faded out.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -33,6 +34,7 @@ public:
     void Start() override;
 
     static void Describe(engine::json::Members<LevelAnnouncer>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     float _screenWith = 1080;

@@ -1,6 +1,18 @@
 #include "ui/LoadingIcon.h"
 
 #include "platform/GameObject.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+
+HOUSEDAYS_COMPONENT(LoadingIcon);
+
+void LoadingIcon::Describe(engine::json::Members<LoadingIcon>& m) {
+    m.Field("_loadingIcon", &LoadingIcon::_loadingIcon);
+}
+
+std::vector<std::string> LoadingIcon::RequiredReferences() {
+    return {"_loadingIcon"};
+}
 
 void LoadingIcon::OnEnable() {
     if (_loadingTween || !_loadingIcon) return;

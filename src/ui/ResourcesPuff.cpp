@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/content/RequiredContent.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +39,10 @@ GameObject* BuildCoinTemplate(const char* name, const char* sprite) {
 [[maybe_unused]] const bool templatesRegistered = [] {
     engine::Resources::Register("BucksPuff", [] { return BuildCoinTemplate("BucksPuff", "UI/Bucks"); });
     engine::Resources::Register("GemsPuff", [] { return BuildCoinTemplate("GemsPuff", "UI/Gems"); });
+    return true;
+}();
+[[maybe_unused]] const bool templatesRequired = [] {
+    for (const auto& [type, name] : ResourcesPuff::Names) engine::RequiredContent::AddPrefab(name);
     return true;
 }();
 

@@ -17,6 +17,10 @@ void SkipLevelHandler::Describe(engine::json::Members<SkipLevelHandler>& m) {
     m.Field("_canvas", &SkipLevelHandler::_canvas);
 }
 
+std::vector<std::string> SkipLevelHandler::RequiredReferences() {
+    return {"_canvas"};
+}
+
 void SkipLevelHandler::Start() {
     if (auto* rect = _canvas ? dynamic_cast<engine::RectTransform*>(_canvas->transform()) : nullptr)
         _screenWith = rect->rect().width;

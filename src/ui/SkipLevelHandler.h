@@ -1,6 +1,9 @@
 #pragma once
 // Animates the holder of the skip-level button when the HUD decides the player has been stuck long
 // enough: the button slides in from the right with a squash, and pops away when hidden. Game time.
+#include <string>
+#include <vector>
+
 #include "level/HUDManagerServices.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -22,6 +25,7 @@ public:
     void OnDisable() override;
 
     static void Describe(engine::json::Members<SkipLevelHandler>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     float _screenWith = 1080;

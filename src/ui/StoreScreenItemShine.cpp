@@ -3,8 +3,26 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
 
 using namespace engine;
+
+HOUSEDAYS_COMPONENT(StoreScreenItemShine);
+
+void StoreScreenItemShine::Describe(json::Members<StoreScreenItemShine>& m) {
+    m.Field("_rays", &StoreScreenItemShine::_rays)
+        .Field("_bodyBackground", &StoreScreenItemShine::_bodyBackground)
+        .Field("_bodyForeground", &StoreScreenItemShine::_bodyForeground)
+        .Field("_bodyMinScale", &StoreScreenItemShine::_bodyMinScale)
+        .Field("_bodyMaxScale", &StoreScreenItemShine::_bodyMaxScale)
+        .Field("_raysRotationSpeed", &StoreScreenItemShine::_raysRotationSpeed)
+        .Field("_raysOnTop", &StoreScreenItemShine::_raysOnTop);
+}
+
+std::vector<std::string> StoreScreenItemShine::RequiredReferences() {
+    return {"_rays", "_bodyBackground"};
+}
 
 void StoreScreenItemShine::OnEnable() {
     _raysRoutine = StartCoroutine(this, TurnRays(this));

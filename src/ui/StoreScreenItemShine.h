@@ -1,7 +1,11 @@
 #pragma once
 // The shine behind a shop item: rays that turn continuously and a glow that pulses softly in scale,
 // both on unscaled time, exactly while the component is enabled (a disable leaves them where they are).
+#include <string>
+#include <vector>
+
 #include "platform/Component.h"
+#include "platform/json/Members.h"
 #include "platform/routines/Coroutines.h"
 #include "platform/ui/Image.h"
 
@@ -49,6 +53,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    static void Describe(engine::json::Members<StoreScreenItemShine>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     static engine::Routine TurnRays(engine::Ref<StoreScreenItemShine> self);

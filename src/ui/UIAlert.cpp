@@ -3,6 +3,7 @@
 #include "foundation/Colors.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "platform/content/RequiredContent.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -13,6 +14,8 @@ using namespace engine;
 std::vector<Ref<UIAlert>> UIAlert::_activeAlerts;
 
 namespace {
+
+constexpr const char* kTemplate = "UIAlert";
 
 constexpr float kSlide = 200.0f;
 constexpr int kAlertSortingOrder = 1000;
@@ -65,7 +68,8 @@ GameObject* BuildAlertTemplate() {
     return root;
 }
 
-[[maybe_unused]] const bool templateRegistered = (Resources::Register("UIAlert", BuildAlertTemplate), true);
+[[maybe_unused]] const bool templateRegistered = (Resources::Register(kTemplate, BuildAlertTemplate), true);
+HOUSEDAYS_OPENS_PREFAB(kTemplate);
 
 }  // namespace
 
@@ -87,7 +91,7 @@ UIAlert* UIAlert::ShowLoader(std::string message) {
 }
 
 UIAlert* UIAlert::Show(Options options) {
-    auto* original = Resources::Load<UIAlert>("UIAlert");
+    auto* original = Resources::Load<UIAlert>(kTemplate);
     if (!original) return nullptr;
     UIAlert* alert = Instantiate(*original);
     if (!alert) return nullptr;

@@ -2,11 +2,20 @@
 
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "platform/audio/AudioTraits.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
 #include "services/HapticManager.h"
 #include "services/SoundDirector.h"
 #include "ui/UICamera.h"
 
 using Tolvar::SoundDirector::SoundDirector;
+
+HOUSEDAYS_COMPONENT(UIButtonSound);
+
+void UIButtonSound::Describe(engine::json::Members<UIButtonSound>& m) {
+    m.Field("_button", &UIButtonSound::_button).Field("_click", &UIButtonSound::_click);
+}
 
 void UIButtonSound::Awake() {
     if (!_button) _button = GetComponent<engine::Button>();
@@ -14,14 +23,11 @@ void UIButtonSound::Awake() {
 
 void UIButtonSound::OnEnable() {
     if (!_button) return;
-    _listenedButton = _button;
-    _listening = _button->onClick.Add([this] { ClickEffect(); });
+    _listening = _button->onClick.Subscribe([this] { ClickEffect(); });
 }
 
 void UIButtonSound::OnDisable() {
-    if (_listenedButton) _listenedButton->onClick.Remove(_listening);
-    _listenedButton = nullptr;
-    _listening = {};
+    _listening.Reset();
 }
 
 void UIButtonSound::ClickEffect() {

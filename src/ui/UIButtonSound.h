@@ -5,6 +5,7 @@
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/json/Members.h"
 #include "platform/ui/Button.h"
 
 class UIButtonSound : public engine::Behaviour {
@@ -23,7 +24,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void Describe(engine::json::Members<UIButtonSound>& m);
+
 private:
-    engine::Ref<engine::Button> _listenedButton;
-    engine::EventToken _listening;
+    engine::Subscription _listening;
 };

@@ -12,8 +12,7 @@ HOUSEDAYS_COMPONENT(UICamera);
 engine::Ref<UICamera> UICamera::_instance;
 
 UICamera* UICamera::Instance() {
-    if (!_instance) _instance = engine::FindObjectOfType<UICamera>();
-    return _instance.get();
+    return engine::CachedInstance(_instance);
 }
 
 void UICamera::PlayClickSound() {
@@ -28,4 +27,8 @@ void UICamera::PlayClickSound() {
 
 void UICamera::Describe(engine::json::Members<UICamera>& m) {
     m.Field("_camera", &UICamera::_camera).Field("_defaultClickSound", &UICamera::_defaultClickSound);
+}
+
+std::vector<std::string> UICamera::RequiredReferences() {
+    return {"_camera"};
 }

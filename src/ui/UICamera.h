@@ -1,6 +1,9 @@
 #pragma once
 // The interface camera: the camera every screen canvas is drawn through, and the click sound of
 // buttons that have none of their own. One per scene set, found on first use.
+#include <string>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/audio/AudioClip.h"
@@ -19,6 +22,7 @@ public:
     void PlayClickSound();
 
     static void Describe(engine::json::Members<UICamera>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     static engine::Ref<UICamera> _instance;

@@ -7,7 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Resources.h"
-#include "ui/HUDManager.h"
+#include "ui/IScreenCover.h"
 #include "ui/UICamera.h"
 
 namespace detail {
@@ -43,8 +43,8 @@ void ScreenScenes::EndShow(const std::string& sceneName) {
 }
 
 void ScreenScenes::CoverScreen(std::function<void()> then) {
-    if (HUDManager* hud = HUDManager::Instance()) {
-        hud->ShowTransitShadow(std::move(then), 0.0f);
+    if (IScreenCover* cover = IScreenCover::Current()) {
+        cover->ShowTransitShadow(std::move(then), 0.0f);
         return;
     }
     engine::Log::Warning("No HUD to show the transit shadow; the screen opens uncovered.");
@@ -52,7 +52,7 @@ void ScreenScenes::CoverScreen(std::function<void()> then) {
 }
 
 void ScreenScenes::UncoverScreen() {
-    if (HUDManager* hud = HUDManager::Instance()) hud->HideTransitShadow([] {});
+    if (IScreenCover* cover = IScreenCover::Current()) cover->HideTransitShadow([] {});
 }
 
 void ScreenScenes::ReleaseUnusedResources() {
@@ -71,6 +71,32 @@ void ScreenScenes::ApplyScreenCanvas(engine::Canvas* canvas, const std::string& 
     UICamera* camera = UICamera::Instance();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(camera ? camera->Camera() : nullptr);
+}
+
+struct ScreenClose::Watch {
+    std::function<void()> closed;
+    engine::Subscription unloaded;
+};
+
+ScreenClose::ScreenClose(engine::Scene scene, std::function<void()> closed)
+    : _scene(scene), _watch(std::make_shared<Watch>()) {
+    _watch->closed = std::move(closed);
+    // The handler keeps the watch alive once the screen is gone, and ends it when the scene has unloaded.
+    _watch->unloaded =
+        engine::SceneManager::sceneUnloaded().Subscribe([watch = _watch, scene](engine::Scene gone) {
+            if (gone != scene) return;
+            auto closed = std::move(watch->closed);
+            watch->unloaded.Reset();
+            if (closed) closed();
+        });
+}
+
+bool ScreenClose::RequestUnload(const std::string& screenName) {
+    _unloading = engine::SceneManager::UnloadSceneAsync(_scene) != nullptr;
+    if (!_unloading)
+        engine::Log::Warning("The screen " + screenName +
+                             " could not unload its scene now; it closes when the scene unloads.");
+    return _unloading;
 }
 
 }  // namespace detail

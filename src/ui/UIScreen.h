@@ -13,6 +13,9 @@
 // still loading (a double tap) is refused with a warning, so OnLoaded runs once and no unbound copy is
 // left open. A scene that cannot be loaded, or that has no such screen on a root object, is logged as
 // an error; the shadow is hidden and the callback gets the default result, so the game goes on.
+// Close unloads the scene once: a close while the unload is under way does nothing, and the callback
+// runs once when the scene has gone, also when another caller unloads it. A close the engine refuses
+// (the scene is the last one) leaves the screen open and able to close again.
 // The callback runs after the screen is destroyed; it must not reach back into the screen.
 // A screen that overrides Close(TResult) adds `using UIScreen::Close;` to keep Close() in reach.
 #include <functional>
@@ -25,6 +28,8 @@
 #include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/SceneManager.h"
+#include "platform/content/RequiredContent.h"
+#include "platform/json/Members.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "ui/IScreen.h"
@@ -49,6 +54,22 @@ public:
     static void ApplyScreenCanvas(engine::Canvas* canvas, const std::string& screenName);
 };
 
+// A screen's close: runs its callback once when the screen's scene has unloaded, whoever unloads it.
+// It lives on in the engine's unload notification after the screen is gone.
+class ScreenClose {
+public:
+    ScreenClose(engine::Scene scene, std::function<void()> closed);
+    // Asks the engine to unload the scene; false when it refuses (the unload may already be under way).
+    bool RequestUnload(const std::string& screenName);
+    bool Unloading() const { return _unloading; }
+
+private:
+    struct Watch;
+    engine::Scene _scene;
+    std::shared_ptr<Watch> _watch;
+    bool _unloading = false;
+};
+
 }  // namespace detail
 
 template <class TScreen, class TParameters, class TResult>
@@ -66,6 +87,15 @@ public:
 
     static void Show(TParameters parameters, std::function<void(TResult)> callback = {},
                      bool showTransitShadow = false, std::function<void()> transitCallback = {});
+
+    // The fields every screen takes from its scene; a screen with fields of its own lists these first.
+    static void DescribeScreen(engine::json::Members<TScreen>& m) {
+        m.Field("_excludeFromLayout", static_cast<bool TScreen::*>(&UIScreen::_excludeFromLayout))
+            .Field("_canvas", static_cast<engine::Ref<engine::Canvas> TScreen::*>(&UIScreen::_canvas))
+            .Field("_graphicRaycaster", static_cast<engine::Ref<engine::GraphicRaycaster> TScreen::*>(
+                                            &UIScreen::_graphicRaycaster));
+    }
+    static void Describe(engine::json::Members<TScreen>& m) { DescribeScreen(m); }
 
     int Order() const final { return _canvas ? _canvas->sortingOrder() : 0; }
     void SetOrder(int value) final {
@@ -97,8 +127,11 @@ private:
         static const std::string name = detail::ScreenScenes::NameOf(typeid(TScreen));
         return name;
     }
+    // Opening a screen names its scene to the content check.
+    inline static const bool _sceneRequired = engine::RequiredContent::AddScene(SceneName());
 
-    bool _closing = false;
+    std::unique_ptr<detail::ScreenClose> _close;
+    std::shared_ptr<TResult> _closeResult;
 };
 
 template <class TScreen, class TParameters, class TResult>
@@ -107,6 +140,7 @@ void UIScreen<TScreen, TParameters, TResult>::Show(TParameters parameters,
                                                    bool showTransitShadow,
                                                    std::function<void()> transitCallback) {
     using detail::ScreenScenes;
+    (void)_sceneRequired;
     const std::string& name = SceneName();
     if (!ScreenScenes::BeginShow(name)) return;
 
@@ -115,7 +149,7 @@ void UIScreen<TScreen, TParameters, TResult>::Show(TParameters parameters,
         std::function<void(TResult)> callback;
         bool shadow;
         std::function<void()> transitCallback;
-        engine::EventToken loaded;
+        engine::Subscription loaded;
     };
     auto pending = std::make_shared<Pending>(Pending{
         std::move(parameters), std::move(callback), showTransitShadow, std::move(transitCallback), {}});
@@ -129,7 +163,7 @@ void UIScreen<TScreen, TParameters, TResult>::Show(TParameters parameters,
 
     auto onLoaded = [pending, name, giveUp](engine::Scene scene, engine::LoadSceneMode) {
         if (scene.name() != name) return;
-        engine::SceneManager::sceneLoaded().Remove(pending->loaded);
+        pending->loaded.Reset();
         TScreen* screen = nullptr;
         for (engine::GameObject* root : scene.GetRootGameObjects()) {
             if ((screen = root->GetComponent<TScreen>())) break;
@@ -147,9 +181,9 @@ void UIScreen<TScreen, TParameters, TResult>::Show(TParameters parameters,
 
     auto load = [pending, name, onLoaded, giveUp] {
         if (pending->transitCallback) pending->transitCallback();
-        pending->loaded = engine::SceneManager::sceneLoaded().Add(onLoaded);
+        pending->loaded = engine::SceneManager::sceneLoaded().Subscribe(onLoaded);
         if (!engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive)) {
-            engine::SceneManager::sceneLoaded().Remove(pending->loaded);
+            pending->loaded.Reset();
             giveUp();
         }
     };
@@ -164,15 +198,17 @@ void UIScreen<TScreen, TParameters, TResult>::Show(TParameters parameters,
 
 template <class TScreen, class TParameters, class TResult>
 void UIScreen<TScreen, TParameters, TResult>::Close(TResult result) {
-    if (_closing) return;
-    _closing = true;
-    // The screen is gone when the unload completes: the callback and the result travel on their own.
-    auto callback = std::make_shared<std::function<void(TResult)>>(std::move(OnScreenClosed));
-    auto value = std::make_shared<TResult>(std::move(result));
-    auto operation = engine::SceneManager::UnloadSceneAsync(gameObject()->scene(), [callback, value] {
-        if (*callback) (*callback)(std::move(*value));
-    });
-    if (!operation) engine::Log::Error("The screen " + SceneName() + " could not unload its scene.");
+    if (_close && _close->Unloading()) return;
+    if (!_close) {
+        // The screen is gone when the callback runs: the callback and the result travel on their own.
+        _closeResult = std::make_shared<TResult>();
+        _close = std::make_unique<detail::ScreenClose>(
+            gameObject()->scene(), [callback = std::move(OnScreenClosed), value = _closeResult]() mutable {
+                if (callback) callback(std::move(*value));
+            });
+    }
+    *_closeResult = std::move(result);
+    _close->RequestUnload(SceneName());
 }
 
 template <class TScreen, class TParameters, class TResult>

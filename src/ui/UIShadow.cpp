@@ -82,3 +82,7 @@ void UIShadow::Hide(std::function<void()> callback) {
 void UIShadow::Describe(engine::json::Members<UIShadow>& m) {
     m.Field("_shadow", &UIShadow::_shadow);
 }
+
+std::vector<std::string> UIShadow::RequiredReferences() {
+    return {"_shadow"};
+}

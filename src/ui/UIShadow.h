@@ -4,6 +4,8 @@
 // material, so the fades never touch the shared one. Both fades run on unscaled time, so they play
 // while the game's time is stopped; neither stops a fade that is still running.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -26,6 +28,7 @@ public:
     void Awake() override;
 
     static void Describe(engine::json::Members<UIShadow>& m);
+    static std::vector<std::string> RequiredReferences();
 
 private:
     void SetFade(float value);

@@ -4,6 +4,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -36,6 +37,7 @@ public:
             .Field("_postfix", &UIValue::_postfix)
             .Field("_value", &UIValue::_value);
     }
+    static std::vector<std::string> RequiredReferences() { return {"_text"}; }
 
 private:
     T _value{};

@@ -1,17 +1,42 @@
 #!/usr/bin/env bash
-# housedays --check-content fails, naming the file and the field, on a broken copy of the content.
+# housedays --check-content fails on each kind of broken content, naming the file, the object and the
+# field, and passes on the authored content.
 set -euo pipefail
 housedays=$1
 content=$2
+"$housedays" --check-content --content "$content" >/dev/null 2>&1 || {
+  echo "the check fails on the authored content:"; "$housedays" --check-content --content "$content"; exit 1; }
+
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-cp -r "$content"/. "$copy"
-cat > "$copy/scenes/Broken.json" <<'JSON'
-{"objects": [{"name": "Sofa", "components": [{"type": "NoSuchComponent"}]}]}
-JSON
-if output=$("$housedays" --check-content --content "$copy" 2>&1); then
-  echo "the check passed on broken content"; exit 1
-fi
-grep -q "scenes/Broken.json: Sofa: components: unknown component type 'NoSuchComponent'" <<<"$output" || {
-  echo "unexpected output: $output"; exit 1; }
+settings=$copy/settings/GameSettings.json
+
+# Each case breaks a fresh copy with a command and expects one line in the check's output.
+expect() {
+  local breaks=$1 expected=$2
+  rm -rf "$copy" && mkdir -p "$copy" && cp -r "$content"/. "$copy"
+  (cd "$copy" && eval "$breaks")
+  local output
+  if output=$("$housedays" --check-content --content "$copy" 2>&1); then
+    echo "the check passed after: $breaks"; exit 1
+  fi
+  grep -qF -- "$expected" <<<"$output" || { echo "after: $breaks"; echo "expected: $expected"; echo "got: $output"; exit 1; }
+}
+
+expect "echo '{\"objects\": [{\"name\": \"Sofa\", \"components\": [{\"type\": \"NoSuchComponent\"}]}]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Sofa: components: unknown component type 'NoSuchComponent'"
+expect "echo '{\"objects\": [{\"name\": \"Sofa\", \"tag\": \"Ceiling\"}]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Sofa: tag: no tag named 'Ceiling'"
+expect "sed -i 's|\"_slipButton\": \"HUD/Root/Skip/SlipButton\"|\"_slipButton\": null|' scenes/Main.json" \
+  "scenes/Main.json: HUD: HUDManager._slipButton: a required reference is not set"
+expect "rm scenes/SettingsScreen.json" \
+  "scenes/SettingsScreen.json: the game opens this scene but it does not exist"
+expect "head -c 200 settings/GameSettings.json > cut && mv cut settings/GameSettings.json" \
+  "settings/GameSettings.json: GameSettings: cannot be read"
+expect "rm settings/GameSettings.json" \
+  "settings/GameSettings.json: GameSettings: the settings asset is missing or cannot be read"
+expect "sed -i 's|\"_daysPerWeek\": *[0-9]*|\"_daysPerWeek\": 0|' settings/GameSettings.json" \
+  "settings/GameSettings.json: GameSettings: _daysPerWeek is 0: it must be at least 1"
+expect "python3 -c 'import json; p=\"settings/GameSettings.json\"; d=json.load(open(p)); d[\"_levels\"]=[]; json.dump(d, open(p, \"w\"))'" \
+  "settings/GameSettings.json: GameSettings: _levels is empty"
 echo "broken content rejected"

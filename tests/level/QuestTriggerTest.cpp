@@ -6,6 +6,8 @@
 
 #include "SessionScene.h"
 #include "level/QuestHelper.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/json/Node.h"
 #include "services/BackButtonStack.h"
 
 namespace {
@@ -113,6 +115,37 @@ TEST_F(QuestTriggerTest, NoHintIsAskedForBeforeTheStoryDialogCloses) {
     story->Close();
     Frames(1);
     EXPECT_GT(helper->asked, 0);
+}
+
+// The hint timers of the fire, floor, restroom and typed-object levels are placed as scene files place
+// them (by type name, fields from text) and never ask for a hint.
+TEST_F(QuestTriggerTest, TheHintTimersWithoutRulesArePlaceableAndNeverShowAHint) {
+    const char* types[] = {"FireQuestHelper", "WaterCleanQuestHelper", "RestroomQuestHelper",
+                           "TypedObjectQuestHelper"};
+    RegisterLevel("Level_A", [&types] {
+        for (const char* type : types) {
+            const engine::ComponentType* registered = engine::ComponentRegistry::Find(type);
+            ASSERT_NE(registered, nullptr) << type;
+            auto* helper = dynamic_cast<QuestHelper*>(registered->add(*engine::GameObject::Create(type)));
+            ASSERT_NE(helper, nullptr) << type;
+            engine::json::Node fields;
+            std::string error;
+            ASSERT_TRUE(
+                engine::json::Parse(R"({"_hintText": "Look around", "_helpDelay": 1})", fields, error));
+            engine::json::Reader reader;
+            ASSERT_TRUE(registered->description->Read(fields, helper, reader)) << reader.Error();
+        }
+    });
+    StartGame();
+    PlayFromHome();
+    std::vector<QuestHelper*> helpers = engine::FindObjectsOfType<QuestHelper>();
+    ASSERT_EQ(helpers.size(), 4u);
+    for (QuestHelper* helper : helpers) {
+        EXPECT_EQ(helper->_hintText, "Look around");
+        EXPECT_EQ(helper->_helpDelay, 1.0f);
+    }
+    Seconds(30.0f);
+    EXPECT_TRUE(hud->hints.calls.empty());
 }
 
 }  // namespace

@@ -46,8 +46,20 @@ public:
     }
 };
 
+// Cannot work without its door.
+class Porch : public Behaviour {
+public:
+    Ref<Door> _door;
+    Ref<GameObject> _mat;
+    static void Describe(json::Members<Porch>& m) {
+        m.Field("_door", &Porch::_door).Field("_mat", &Porch::_mat);
+    }
+    static std::vector<std::string> RequiredReferences() { return {"_door"}; }
+};
+
 HOUSEDAYS_COMPONENT(Door);
 HOUSEDAYS_COMPONENT(Room);
+HOUSEDAYS_COMPONENT(Porch);
 
 class ContentTest : public ::testing::Test {
 protected:
@@ -140,8 +152,8 @@ TEST_F(ContentTest, BrokenFilesLoadNothingAndSayWhere) {
          "A: _door: 'A' is not of the field's type"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Door", "fields": {"_openAngle": "wide"}}]}]})",
          "A: _openAngle: expected a number"},
-        {R"({"objects": [{"name": "A", "tag": "Ceiling"}]})", "A: tag: no tag named"},
-        {R"({"objects": [{"name": "A", "layer": "Sky"}]})", "A: layer: no layer named"},
+        {R"({"objects": [{"name": "A", "tag": "Ceiling"}]})", "A: tag: no tag named 'Ceiling'"},
+        {R"({"objects": [{"name": "A", "layer": "Sky"}]})", "A: layer: no layer named 'Sky'"},
         {R"({"objects": [{"prefab": "../scenes/House"}]})", "prefab: no prefab named"},
         {R"({"objects": [{"name": "A", "colour": "red"}]})", "A: colour: unknown key"},
         {R"({"objects": [)", "scenes/Broken.json"},
@@ -207,6 +219,50 @@ TEST_F(ContentTest, TheCheckPassesOnGoodContentAndNamesEveryProblem) {
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].ToString(), "prefabs/Bad.json: Bad: _openAngle: expected a number, found true");
     EXPECT_EQ(errors[1].file, "scenes/Level_99.json");
+}
+
+TEST_F(ContentTest, ARequiredReferenceLeftUnsetIsReportedButTheSceneStillLoads) {
+    struct Case {
+        const char* fields;
+        bool reported;
+    };
+    const Case cases[] = {
+        {R"({"_door": "Porch/Door"})", false},
+        {R"({"_mat": "Porch"})", true},
+        {R"({"_door": null})", true},
+    };
+    for (const Case& c : cases) {
+        Write("scenes/Porch.json", std::string(R"({"objects": [{"name": "Porch", "components": [
+            {"type": "Porch", "fields": )") +
+                                       c.fields + R"(}], "children": [
+            {"name": "Door", "components": [{"type": "Door"}]}]}]})");
+        ASSERT_TRUE(ContentLibrary::Mount(root));
+        auto errors = ContentCheck::Run();
+        ASSERT_EQ(errors.size(), c.reported ? 1u : 0u) << c.fields;
+        if (c.reported) {
+            EXPECT_EQ(errors[0].ToString(),
+                      "scenes/Porch.json: Porch: Porch._door: a required reference is not set");
+        }
+
+        std::vector<ContentError> loadErrors;
+        EXPECT_TRUE(ContentLibrary::LoadScene("Porch", loadErrors)) << "a gap alone does not stop the load";
+        EXPECT_EQ(loadErrors.size(), c.reported ? 1u : 0u);
+        EXPECT_NE(FindObjectOfType<Porch>(), nullptr);
+        SceneManager::UnloadSceneAsync(SceneManager::GetSceneByName("Porch"));
+        engine.Tick(0.016f);
+    }
+}
+
+TEST_F(ContentTest, LoadingASceneFileThatCannotBeBuiltHandsBackItsErrors) {
+    Write("scenes/Broken.json", R"({"objects": [{"name": "A", "tag": "Ceiling"}]})");
+    ASSERT_TRUE(ContentLibrary::Mount(root));
+    LogCapture log;
+    std::vector<ContentError> errors;
+    EXPECT_FALSE(ContentLibrary::LoadScene("Broken", errors));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].ToString(), "scenes/Broken.json: A: tag: no tag named 'Ceiling'");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the caller reports them";
+    EXPECT_FALSE(ContentLibrary::LoadScene("Nowhere", errors));
 }
 
 }  // namespace

@@ -295,4 +295,17 @@ TEST_F(LifecycleTest, FixedStepsFollowGameTimeAndTimeScale) {
     EXPECT_EQ(Time::frameCount(), 3);
 }
 
+TEST_F(LifecycleTest, ACachedInstanceIsKeptWhileItLivesAndFoundAgainOnceItIsGone) {
+    Ref<Recorder> cache;
+    EXPECT_EQ(CachedInstance(cache), nullptr);
+    Recorder* first = AddRecorder(GameObject::Create("First"), "first");
+    Recorder* second = AddRecorder(GameObject::Create("Second"), "second");
+    EXPECT_EQ(CachedInstance(cache), first);
+    first->gameObject()->SetActive(false);
+    EXPECT_EQ(CachedInstance(cache), first) << "kept while its object lives";
+    Destroy(first->gameObject());
+    engine.Tick(0.016f);
+    EXPECT_EQ(CachedInstance(cache), second);
+}
+
 }  // namespace

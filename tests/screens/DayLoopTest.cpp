@@ -17,9 +17,13 @@
 #include "platform/storage/KeyValueStore.h"
 #include "screens/HomeScreen.h"
 #include "screens/ResultScreen.h"
+#include "screens/RewardedVideoButton.h"
+#include "services/LocalizationHelper.h"
 #include "support/InterfaceTestKit.h"
 #include "support/TempFolder.h"
 #include "ui/HUDManager.h"
+#include "ui/InteractionElement.h"
+#include "ui/InteractionElementsHandler.h"
 
 namespace {
 
@@ -125,6 +129,36 @@ TEST_F(DayLoopTest, HomeAskedForWhileALevelIsSkippedLeavesNoLevelUnderTheHomeScr
     EXPECT_EQ(engine::FindObjectsOfType<QuestTrigger>().size(), 1u);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level_Second");
     EXPECT_TRUE(session->IsSessionActive());
+}
+
+TEST_F(DayLoopTest, TheMainSceneWiresTheSkipOfferTheTakeButtonsAndTheLanguage) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Main").IsValid());
+    Frames(1);
+    HUDManager* hud = HUDManager::Instance();
+    ASSERT_NE(hud, nullptr);
+
+    auto* skip = dynamic_cast<RewardedVideoButton*>(hud->_slipButton.get());
+    ASSERT_NE(skip, nullptr) << "the skip offer is a rewarded-video button";
+    EXPECT_EQ(skip->gameObject()->name(), "SlipButton");
+    EXPECT_NE(skip->targetGraphic(), nullptr);
+    ASSERT_TRUE(skip->_content && skip->_loadingIcon);
+    EXPECT_TRUE(skip->gameObject()->transform()->Find("Content"));
+    // The slide starts at 0.3 of the HUD's width, not of the button's holder.
+    hud->_skipLevelHandler->ShowButton(true);
+    EXPECT_FLOAT_EQ(hud->_skipLevelHandler->transform()->localPosition().x, 0.3f * 1080);
+
+    auto* takeButtons = dynamic_cast<InteractionElementsHandler*>(hud->_interactionElementsHandler.get());
+    ASSERT_NE(takeButtons, nullptr);
+    ASSERT_TRUE(takeButtons->_interactionElementTemplate);
+    EXPECT_EQ(takeButtons->_interactionElementTemplate->gameObject()->name(), "InteractionElement");
+    takeButtons->SetActive(true);
+    takeButtons->CreateElement(7, InteractionSettings());
+    takeButtons->ShowElement(7, false);
+    EXPECT_NE(engine::FindObjectOfType<InteractionElement>(), nullptr)
+        << "a take button is made from the template";
+
+    ASSERT_NE(engine::FindObjectOfType<LocalizationHelper>(), nullptr);
+    EXPECT_EQ(LocalizationHelper::CurrentFont(), "Fonts/EnglishFamily") << "its set-up ran at creation";
 }
 
 }  // namespace

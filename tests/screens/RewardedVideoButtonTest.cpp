@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/ui/EventSystem.h"
 #include "support/InterfaceTestKit.h"
@@ -183,6 +184,14 @@ TEST_F(RewardedVideoButtonTest, AnAnswerAfterTheButtonIsGoneOrSwitchedOffChanges
     SetReady(false);
     Steps(11);
     EXPECT_TRUE(ShowsLoading(hidden));
+}
+
+TEST(RewardedVideoButtonFileTest, TheButtonTakesTheAnimatedButtonsFieldsFromFiles) {
+    const engine::ComponentType* type = engine::ComponentRegistry::Find("RewardedVideoButton");
+    ASSERT_TRUE(type && type->description);
+    for (const char* field : {"selectScaleDuration", "selectScale", "_transformToScale", "_targetGraphic",
+                              "_content", "_loadingIcon", "_placement"})
+        EXPECT_NE(type->description->Find(field, engine::json::Scope::Saved), nullptr) << field;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/Time.h"
 #include "platform/audio/AudioAssets.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/tween/Tween.h"
 #include "platform/vibration/VibrationBridge.h"
 #include "services/AudioScene.h"
@@ -200,6 +201,24 @@ TEST_F(ButtonEffectsTest, TheSpinnerStepsAndStartsFreshFromWhereItStopped) {
     spinner->SetVisible(true);
     Frames(engine, 4, 0.025f);
     EXPECT_NEAR(icon->transform()->localEulerAngles().z, 240.0f, 1e-2f);
+}
+
+// Scene files place them by type name with these fields.
+TEST(ButtonEffectsFileTest, TheEffectsArePlaceableWithTheirFields) {
+    const std::pair<const char*, std::vector<const char*>> types[] = {
+        {"UIButtonSound", {"_button", "_click"}},
+        {"ButtonEffect", {"_time", "_delay", "_startDelaydelay", "_startEnable"}},
+        {"StoreScreenItemShine",
+         {"_rays", "_bodyBackground", "_bodyForeground", "_bodyMinScale", "_bodyMaxScale",
+          "_raysRotationSpeed", "_raysOnTop"}},
+        {"LoadingIcon", {"_loadingIcon"}},
+    };
+    for (const auto& [name, fields] : types) {
+        const ComponentType* type = ComponentRegistry::Find(name);
+        ASSERT_TRUE(type && type->description) << name;
+        for (const char* field : fields)
+            EXPECT_NE(type->description->Find(field, json::Scope::Saved), nullptr) << field;
+    }
 }
 
 }  // namespace

@@ -146,6 +146,49 @@ TEST_F(UIScreenTest, WithoutTheShadowTheScreenLoadsOnTheNextFrameAndItsCallbackC
     EXPECT_EQ(UIScreenLayout::GetMaxOrder(), 0);
 }
 
+TEST_F(UIScreenTest, AScreenWhoseSceneAnotherCallerUnloadsStillCallsBackOnce) {
+    int closed = 0;
+    PauseScreen::Show(1, [&](std::shared_ptr<PauseResult> result) {
+        ++closed;
+        EXPECT_TRUE(result && result->restart);
+    });
+    Frames(engine);
+    Ref<PauseScreen> pause = Open<PauseScreen>();
+    ASSERT_TRUE(pause);
+    ASSERT_TRUE(SceneManager::UnloadSceneAsync(pause->gameObject()->scene()));
+    LogCapture log;
+    pause->CloseWith(true);
+    pause->CloseWith(true);
+    Frames(engine, 2);
+    EXPECT_FALSE(pause);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(UIScreenTest, AScreenWhoseUnloadIsRefusedCanCloseLater) {
+    // Alone in the engine, the screen's scene is the last one and cannot be unloaded.
+    std::vector<bool> answers;
+    PauseScreen::Show(1, [&](std::shared_ptr<PauseResult> result) { answers.push_back(result->restart); });
+    Frames(engine);
+    SceneManager::UnloadSceneAsync(SceneManager::GetSceneByName("Main"));
+    Frames(engine);
+    Ref<PauseScreen> pause = Open<PauseScreen>();
+    ASSERT_TRUE(pause);
+    {
+        LogCapture log;
+        pause->CloseWith(false);
+        EXPECT_TRUE(log.Contains("could not unload its scene now"));
+    }
+    Frames(engine);
+    ASSERT_TRUE(pause) << "the refused close leaves the screen open";
+    EXPECT_TRUE(answers.empty());
+
+    SceneManager::LoadScene("Level");
+    pause->CloseWith(true);
+    Frames(engine);
+    EXPECT_FALSE(pause);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+}
+
 TEST_F(UIScreenTest, AScreenWithItsInputOffTakesNoTouches) {
     PauseScreen::Show(0);
     Frames(engine);

@@ -8,8 +8,7 @@ HOUSEDAYS_COMPONENT(FactoryManager);
 engine::Ref<FactoryManager> FactoryManager::_instance;
 
 FactoryManager* FactoryManager::Instance() {
-    if (!_instance) _instance = engine::FindObjectOfType<FactoryManager>();
-    return _instance.get();
+    return engine::CachedInstance(_instance);
 }
 
 void FactoryManager::Awake() {

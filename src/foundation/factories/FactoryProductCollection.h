@@ -13,24 +13,18 @@ public:
     FactoryProductCollection() = default;
     FactoryProductCollection(const FactoryProductCollection&) = delete;
     FactoryProductCollection& operator=(const FactoryProductCollection&) = delete;
-    ~FactoryProductCollection() {
-        for (auto& entry : _products) {
-            if (entry.product) entry.product->ReturnedToFactory.Remove(entry.token);
-        }
-    }
 
     // A product already in the collection is not added twice.
     void Add(T* product) {
         if (!product || Find(product) != _products.end()) return;
-        auto token =
-            product->ReturnedToFactory.Add([this](auto* returned) { Remove(static_cast<T*>(returned)); });
-        _products.push_back({engine::Ref<T>(product), token});
+        _products.push_back(
+            {engine::Ref<T>(product), product->ReturnedToFactory.Subscribe(
+                                          [this](auto* returned) { Remove(static_cast<T*>(returned)); })});
     }
 
     void Remove(T* product) {
         auto found = Find(product);
         if (found == _products.end()) return;
-        if (found->product) found->product->ReturnedToFactory.Remove(found->token);
         _products.erase(found);
     }
 
@@ -46,7 +40,7 @@ public:
 private:
     struct Entry {
         engine::Ref<T> product;
-        engine::EventToken token;
+        engine::Subscription subscription;
     };
 
     auto Find(const T* product) {

@@ -4,6 +4,12 @@
 // A type joins with one line beside the class, in its .cpp:
 //
 //     HOUSEDAYS_COMPONENT(HUDManager);
+//
+// A type whose scene references it cannot work without names them, so that the content check
+// reports a file that leaves one unset:
+//
+//     static std::vector<std::string> RequiredReferences() { return {"_rootUI", "_shadow"}; }
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +28,13 @@ struct ComponentType {
     std::function<Component*(GameObject&)> add;
     // Null for a type without editor fields.
     const json::Description* description = nullptr;
+    // Editor fields that every file placing the type must set.
+    std::vector<std::string> requiredReferences;
+};
+
+template <class T>
+concept DeclaresRequiredReferences = requires {
+    { T::RequiredReferences() } -> std::convertible_to<std::vector<std::string>>;
 };
 
 class ComponentRegistry {
@@ -43,6 +56,7 @@ bool RegisterComponent(std::string name) {
         type.add = [](GameObject& object) -> Component* { return object.AddComponent<T>(); };
     }
     if constexpr (json::Described<T>) type.description = &json::DescriptionOf<T>();
+    if constexpr (DeclaresRequiredReferences<T>) type.requiredReferences = T::RequiredReferences();
     return ComponentRegistry::Add(std::move(type));
 }
 

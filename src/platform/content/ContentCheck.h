@@ -1,7 +1,8 @@
 #pragma once
 // Checks the mounted content as a whole: every scene and prefab parses, every component type and
-// field is known, every reference resolves, tags and layers exist, and every scene the game names
-// can be loaded. Nothing is woken up; what is built for the check is destroyed at the end of the frame.
+// field is known, every reference resolves and every required one is set, tags and layers exist, and
+// every scene and prefab the game opens by name (RequiredContent, and `requiredScenes`) exists. Nothing is
+// woken up; what is built for the check is destroyed at the end of the frame.
 #include <string>
 #include <vector>
 

@@ -1,9 +1,11 @@
 #include "platform/content/ContentLibrary.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/EngineScenes.h"
@@ -24,6 +26,8 @@ struct Index {
     std::map<std::string, fs::path> prefabs;
     // Prefabs being built right now, so that one that holds itself is an error, not a stack overflow.
     std::set<std::string> building;
+    // Where the problems of scene files loaded now go instead of the log (start-up).
+    std::vector<ContentError>* report = nullptr;
 };
 
 Index& CurrentIndex() {
@@ -84,7 +88,13 @@ GameObject* LookUpPrefab(const std::string& name) {
 }
 
 void LogErrors(const std::vector<ContentError>& errors) {
-    for (const auto& error : errors) Log::Error("Content: " + error.ToString());
+    for (const auto& error : errors)
+        Log::Write(error.warning ? LogLevel::Warning : LogLevel::Error, "Content: " + error.ToString());
+}
+
+bool AnyError(const std::vector<ContentError>& errors) {
+    return std::any_of(errors.begin(), errors.end(),
+                       [](const ContentError& error) { return !error.warning; });
 }
 
 }  // namespace
@@ -130,10 +140,13 @@ bool ContentLibrary::Mount(const fs::path& root) {
             return SceneBuilder([name](Scene scene) {
                 std::vector<GameObject*> roots;
                 std::vector<ContentError> errors;
-                if (!BuildScene(name, roots, errors)) {
+                bool built = BuildScene(name, roots, errors);
+                if (std::vector<ContentError>* report = CurrentIndex().report) {
+                    report->insert(report->end(), errors.begin(), errors.end());
+                } else {
                     LogErrors(errors);
-                    return;
                 }
+                if (!built) return;
                 for (GameObject* root : roots) EngineInternal().MoveToScene(root, scene.handle());
             });
         });
@@ -156,6 +169,14 @@ bool ContentLibrary::Mount(const fs::path& root) {
 
 bool ContentLibrary::IsMounted() {
     return Engine::HasCurrent() && CurrentIndex().mounted;
+}
+
+bool ContentLibrary::LoadScene(const std::string& name, std::vector<ContentError>& errors) {
+    Index& index = CurrentIndex();
+    std::vector<ContentError>* previous = std::exchange(index.report, &errors);
+    Scene scene = SceneManager::LoadScene(name);
+    index.report = previous;
+    return scene.IsValid() && !AnyError(errors);
 }
 
 std::optional<fs::path> ContentLibrary::SceneFile(const std::string& name) {

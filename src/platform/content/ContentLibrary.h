@@ -19,6 +19,10 @@ public:
     // when the folder or its project file cannot be read.
     static bool Mount(const std::filesystem::path& root);
     static bool IsMounted();
+    // Loads a scene now, as SceneManager::LoadScene does, handing the problems of its file to `errors`
+    // instead of the log. False when no scene has the name or its file cannot be built (the scene is
+    // then loaded empty); warnings alone do not make it fail.
+    static bool LoadScene(const std::string& name, std::vector<ContentError>& errors);
     static std::optional<std::filesystem::path> SceneFile(const std::string& name);
     static std::optional<std::filesystem::path> PrefabFile(const std::string& name);
     static std::vector<std::string> SceneNames();

@@ -22,6 +22,11 @@ const Node* Member(const Node& object, std::string_view key) {
     return nullptr;
 }
 
+// A name as the file gives it, quoted, or what was found in its place.
+std::string Named(const Node& node) {
+    return node.kind == Node::Kind::String ? "'" + node.text + "'" : json::Summarize(node);
+}
+
 // Field values wait until every object of the file exists, so that references can point anywhere.
 struct PendingFields {
     Component* component;
@@ -135,7 +140,7 @@ private:
     void ApplyPlacement(const Node& node, GameObject& object, const std::string& path) {
         if (const Node* tag = Member(node, "tag")) {
             if (tag->kind != Node::Kind::String || !LayerMask::TagExists(tag->text)) {
-                Error(path, "tag", "no tag named " + json::Summarize(*tag));
+                Error(path, "tag", "no tag named " + Named(*tag));
             } else {
                 object.SetTag(tag->text);
             }
@@ -143,7 +148,7 @@ private:
         if (const Node* layer = Member(node, "layer")) {
             int index = layer->kind == Node::Kind::String ? LayerMask::NameToLayer(layer->text) : -1;
             if (index < 0) {
-                Error(path, "layer", "no layer named " + json::Summarize(*layer));
+                Error(path, "layer", "no layer named " + Named(*layer));
             } else {
                 object.SetLayer(index);
             }
@@ -237,6 +242,20 @@ private:
             }
             Component* component = registered->add(object);
             QueueFields(entry, component, registered->description, path);
+            CheckRequiredReferences(entry, *registered, path);
+        }
+    }
+
+    // Instances take their references from their prefab, whose own file is checked; so only entries
+    // that add a component are.
+    void CheckRequiredReferences(const Node& entry, const ComponentType& type, const std::string& path) {
+        const Node* fields = Member(entry, "fields");
+        for (const std::string& name : type.requiredReferences) {
+            const Node* value =
+                fields && fields->kind == Node::Kind::Object ? Member(*fields, name) : nullptr;
+            if (!value || value->kind == Node::Kind::Null)
+                _errors.push_back(
+                    {_fileName, path, type.name + "." + name, "a required reference is not set", true});
         }
     }
 

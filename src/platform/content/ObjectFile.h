@@ -4,7 +4,9 @@
 // (degrees), "scale", "rect" (an interface object: "anchorMin", "anchorMax", "pivot", "sizeDelta",
 // "anchoredPosition"), "components" ([{"type": ..., "fields": {...}}]) and "children", or is an
 // instance of a prefab: {"prefab": NAME, ...placement..., "overrides": [{"path", "type", "fields"}]}.
-// Everything is built as sleeping templates first; a file with any error builds nothing.
+// Everything is built as sleeping templates first; a file with any error builds nothing. A required
+// reference that a component's entry leaves unset is only a warning: the file builds, and the content
+// check reports it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ struct ContentError {
     std::string objectPath;
     std::string field;
     std::string message;
+    // Does not stop the file from building.
+    bool warning = false;
 
     std::string ToString() const;
 };

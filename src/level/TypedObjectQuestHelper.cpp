@@ -1,0 +1,5 @@
+#include "level/TypedObjectQuestHelper.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(TypedObjectQuestHelper);

@@ -1,0 +1,5 @@
+#include "level/WaterCleanQuestHelper.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(WaterCleanQuestHelper);
