@@ -36,7 +36,7 @@ expect "head -c 200 settings/GameSettings.json > cut && mv cut settings/GameSett
 expect "rm settings/GameSettings.json" \
   "settings/GameSettings.json: GameSettings: the settings asset is missing or cannot be read"
 expect "sed -i 's|\"_daysPerWeek\": *[0-9]*|\"_daysPerWeek\": 0|' settings/GameSettings.json" \
-  "settings/GameSettings.json: GameSettings: _daysPerWeek is 0: it must be at least 1"
+  "settings/GameSettings.json: GameSettings: _daysPerWeek: 0 is below 1"
 expect "python3 -c 'import json; p=\"settings/GameSettings.json\"; d=json.load(open(p)); d[\"_levels\"]=[]; json.dump(d, open(p, \"w\"))'" \
-  "settings/GameSettings.json: GameSettings: _levels is empty"
+  "settings/GameSettings.json: GameSettings: _levels: [] is empty"
 echo "broken content rejected"
