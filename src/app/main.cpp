@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "characters/CharacterAnimatorCheck.h"
 #include "foundation/GameSettings.h"
 #include "platform/ContentFolder.h"
 #include "platform/Engine.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     });
     if (options.checkContent) {
         auto errors = engine::ContentCheck::Run({"Main"});
+        for (auto& error : CheckCharacterAnimators()) errors.push_back(std::move(error));
         // Level scenes are authored with their levels; until then the settings may name ones that
         // do not exist yet, and the game stays home when one is asked for.
         for (const std::string& level : GameSettings::Instance().GetLevelList()) {

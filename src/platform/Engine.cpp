@@ -77,6 +77,7 @@ void Engine::Tick(float unscaledSeconds) {
     });
     Phase(FramePhase::Routines).Raise();
     Phase(FramePhase::Tweens).Raise();
+    Phase(FramePhase::Animation).Raise();
     ForEachComponent([](Component* c) {
         if (c->_enableDelivered && c->_startCalled) c->LateUpdate();
     });

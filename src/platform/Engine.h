@@ -2,7 +2,7 @@
 // The engine: owns the scenes and their objects, runs the frame loop and the component lifecycle.
 // One engine is current at a time (the game's, or a test's). Engine::Tick runs, in order:
 //   pending scene loads and unloads, input, fixed steps (fixed update, physics), update, routines,
-//   tweens, late update, end of frame (end-of-frame waits, delayed and requested destruction).
+//   tweens, animators, late update, end of frame (end-of-frame waits, delayed and requested destruction).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,8 +19,8 @@
 
 namespace engine {
 
-// The places in a frame where engine services (physics, routines, tweens, input) plug in.
-enum class FramePhase { Input, FixedStep, Routines, Tweens, EndOfFrame };
+// The places in a frame where engine services (physics, routines, tweens, animators, input) plug in.
+enum class FramePhase { Input, FixedStep, Routines, Tweens, Animation, EndOfFrame, Count };
 
 class Engine {
 public:
@@ -158,7 +158,7 @@ private:
     std::vector<std::unique_ptr<ServiceBase>> _services;
     std::unordered_map<std::type_index, void*> _serviceIndex;
     float _fixedAccumulator = 0;
-    Event<> _phases[5];
+    Event<> _phases[static_cast<int>(FramePhase::Count)];
     std::vector<Component*> _components;
     bool _componentsHaveGaps = false;
     int _walking = 0;
