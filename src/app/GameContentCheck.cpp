@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "characters/CharacterAnimatorCheck.h"
 #include "foundation/GameSettings.h"
 #include "platform/ContentFolder.h"
 #include "platform/Log.h"
@@ -53,6 +54,7 @@ GameContentReport CheckGameContent() {
     if (settings && settings->EnableCheatBuild()) scenes.push_back(kCheatPanelScene);
     for (const engine::ContentError& error : engine::ContentCheck::Run(scenes))
         report.errors.push_back(error);
+    for (const engine::ContentError& error : CheckCharacterAnimators()) report.errors.push_back(error);
 
     // Level scenes are authored with their levels; until then the settings may name ones that do not
     // exist yet, and the game stays home when one is asked for.

@@ -75,6 +75,7 @@ void Engine::Tick(float unscaledSeconds) {
     _updates.ForEach(_nextOrder, [](Component* c) { c->Update(); });
     Phase(FramePhase::Routines).Raise();
     Phase(FramePhase::Tweens).Raise();
+    Phase(FramePhase::Animation).Raise();
     _lateUpdates.ForEach(_nextOrder, [](Component* c) { c->LateUpdate(); });
     Phase(FramePhase::EndOfFrame).Raise();
     ProcessDelayedDestroys();

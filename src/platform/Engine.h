@@ -2,7 +2,7 @@
 // The engine: owns the scenes and their objects, runs the frame loop and the component lifecycle.
 // One engine is current at a time (the game's, or a test's). Engine::Tick runs, in order:
 //   pending scene loads and unloads, input, fixed steps (fixed update, physics), update, routines,
-//   tweens, late update, end of frame (end-of-frame waits, delayed and requested destruction).
+//   tweens, animators, late update, end of frame (end-of-frame waits, delayed and requested destruction).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +30,8 @@ std::size_t ServiceSlot() {
 }
 }  // namespace detail
 
-// The places in a frame where engine services (physics, routines, tweens, input) plug in.
-enum class FramePhase { Input, FixedStep, Routines, Tweens, EndOfFrame };
+// The places in a frame where engine services (physics, routines, tweens, animators, input) plug in.
+enum class FramePhase { Input, FixedStep, Routines, Tweens, Animation, EndOfFrame, Count };
 
 class Engine {
 public:
@@ -190,7 +190,7 @@ private:
     std::vector<std::unique_ptr<ServiceBase>> _services;
     std::vector<void*> _serviceSlots;
     float _fixedAccumulator = 0;
-    Event<> _phases[5];
+    Event<> _phases[static_cast<int>(FramePhase::Count)];
     // Every component, in the order they were added to their objects (searches, pause and quit).
     std::vector<Component*> _components;
     bool _componentsHaveGaps = false;

@@ -24,6 +24,8 @@ struct Index {
     bool mounted = false;
     std::map<std::string, fs::path> scenes;
     std::map<std::string, fs::path> prefabs;
+    std::map<std::string, fs::path> animators;
+    fs::path root;
     // Prefabs being built right now, so that one that holds itself is an error, not a stack overflow.
     std::set<std::string> building;
     // Where the problems of scene files loaded now go instead of the log (start-up).
@@ -131,6 +133,9 @@ bool ContentLibrary::Mount(const fs::path& root) {
     index.prefabs.clear();
     IndexFolder(root / "scenes", index.scenes);
     IndexFolder(root / "prefabs", index.prefabs);
+    index.animators.clear();
+    IndexFolder(root / "animators", index.animators);
+    index.root = root;
     if (!ApplyProject(root / "project.json")) return false;
 
     if (!index.mounted) {
@@ -189,6 +194,26 @@ std::optional<fs::path> ContentLibrary::PrefabFile(const std::string& name) {
     auto& prefabs = CurrentIndex().prefabs;
     auto it = prefabs.find(name);
     return it == prefabs.end() ? std::nullopt : std::optional<fs::path>(it->second);
+}
+
+std::optional<fs::path> ContentLibrary::AnimatorFile(const std::string& name) {
+    auto& animators = CurrentIndex().animators;
+    auto it = animators.find(name);
+    return it == animators.end() ? std::nullopt : std::optional<fs::path>(it->second);
+}
+
+std::vector<std::string> ContentLibrary::AnimatorNames() {
+    std::vector<std::string> names;
+    for (auto& [name, path] : CurrentIndex().animators) names.push_back(name);
+    return names;
+}
+
+std::optional<fs::path> ContentLibrary::MeshesFile() {
+    Index& index = CurrentIndex();
+    if (!index.mounted) return std::nullopt;
+    std::error_code error;
+    fs::path file = index.root / "meshes.json";
+    return fs::is_regular_file(file, error) ? std::optional<fs::path>(file) : std::nullopt;
 }
 
 std::vector<std::string> ContentLibrary::SceneNames() {

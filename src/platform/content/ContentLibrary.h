@@ -1,8 +1,9 @@
 #pragma once
 // The game's authored content on disk: scene files (content/scenes/NAME.json), prefab files
 // (content/prefabs/NAME.json, NAME may hold folders: "3dItems/chair") and the project's tags and
-// layers (content/project.json). Mounting indexes the folder once; scenes and prefabs are then
-// found by name through that index only, so a name from outside can never reach another file.
+// layers (content/project.json); animator controllers (content/animators/NAME.json) and the mesh
+// list (content/meshes.json). Mounting indexes the folder once; scenes, prefabs and controllers are
+// then found by name through that index only, so a name from outside can never reach another file.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ public:
     static bool LoadScene(const std::string& name, std::vector<ContentError>& errors);
     static std::optional<std::filesystem::path> SceneFile(const std::string& name);
     static std::optional<std::filesystem::path> PrefabFile(const std::string& name);
+    static std::optional<std::filesystem::path> AnimatorFile(const std::string& name);
+    static std::vector<std::string> AnimatorNames();
+    // content/meshes.json, when the mounted folder has one.
+    static std::optional<std::filesystem::path> MeshesFile();
     static std::vector<std::string> SceneNames();
     static std::vector<std::string> PrefabNames();
 

@@ -1,0 +1,37 @@
+#pragma once
+// Draws a mesh with its materials. The world bounds are the mesh's local box carried through the
+// object's placement (all parents included) and boxed again on the world axes.
+#include <vector>
+
+#include "platform/Bounds.h"
+#include "platform/Component.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+namespace engine {
+
+class Renderer : public Component {
+public:
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value) { _enabled = value; }
+
+    // Read and written as a whole list, one material per sub-mesh.
+    const std::vector<MaterialPtr>& sharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<MaterialPtr> materials) { _materials = std::move(materials); }
+    // The first material, or null.
+    MaterialPtr sharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
+    void SetSharedMaterial(MaterialPtr material) { _materials = {std::move(material)}; }
+
+    // A zero box at the object's position when there is no mesh.
+    Bounds bounds() const;
+    // The mesh this renderer draws, or null.
+    virtual MeshPtr RenderedMesh() const = 0;
+
+    static void Describe(json::Members<Renderer>& m);
+
+private:
+    bool _enabled = true;
+    std::vector<MaterialPtr> _materials;
+};
+
+}  // namespace engine
