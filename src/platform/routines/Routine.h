@@ -42,6 +42,19 @@ public:
             current = std::move(value);
             return {};
         }
+        // The waits routines make most, without building a whole Yield.
+        std::suspend_always yield_value(std::nullptr_t) {
+            current.SetPlain(Yield::Kind::NextFrame);
+            return {};
+        }
+        std::suspend_always yield_value(WaitForSeconds wait) {
+            current.SetPlain(Yield::Kind::GameSeconds, wait.seconds);
+            return {};
+        }
+        std::suspend_always yield_value(WaitForEndOfFrame) {
+            current.SetPlain(Yield::Kind::EndOfFrame);
+            return {};
+        }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
         // Routines wait only through co_yield, so that every wait is a visible step.
@@ -56,13 +69,22 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() override;
 
-    // Resumes the body up to its next co_yield; rethrows what the body threw.
-    bool MoveNext() override;
-    const Yield& Current() const override;
+    // Resumes the body up to its next co_yield; rethrows what the body threw. Written here so that the
+    // engine's step of a routine it started is one inlined resume.
+    bool MoveNext() override {
+        if (IsDone()) return false;
+        _handle.resume();
+        return !_handle.done() || Ended();
+    }
+    const Yield& Current() const override {
+        return _handle ? _handle.promise().current : Steppable::Current();
+    }
     bool IsDone() const { return !_handle || _handle.done(); }
 
 private:
     explicit Routine(Handle handle) : _handle(handle) {}
+    // After the last step: forgets the last yield and rethrows what the body threw; false otherwise.
+    bool Ended();
     Handle _handle;
 };
 
