@@ -19,7 +19,16 @@
 // Hand-stepping drivers (the game's CoroutineExecutor) count steps their own way; see Steppable.h.
 //
 // Take coroutine parameters by value (a reference parameter can dangle once the caller returns), and
-// hold scene objects through Ref<T>, checking them after every yield. An exception thrown by a step is
+// hold scene objects through Ref<T>, checking them after every yield.
+//
+// Name a lambda that captures by value before yielding it. GCC 12 destroys the captures of a lambda
+// made inside a co_yield expression twice once the routine resumes (a compiler fault, not the engine's:
+// a captured shared_ptr, Ref, string or std::function is freed while still in use). So, not
+//   co_yield WaitUntil([context] { return context->AllowToClose(); });
+// but
+//   auto closable = [context] { return context->AllowToClose(); };
+//   co_yield WaitUntil(closable);
+// Lambdas that capture nothing, or only by reference, are safe in place. An exception thrown by a step is
 // caught by whoever steps the top routine (the engine logs it and ends that routine only).
 #include <coroutine>
 #include <exception>
