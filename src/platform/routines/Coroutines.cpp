@@ -88,12 +88,16 @@ public:
           _destroyed(engine.ComponentDestroyed.Subscribe([this](Component* c) { StopAll(c); })) {}
 
     ~RoutineScheduler() {
-        // Routine frames are destroyed here; their destructors must not find a half-dead scheduler.
-        auto owners = std::move(_byOwner);
-        _byOwner.clear();
-        for (auto& [owner, records] : owners) {
-            for (auto& record : records) Finish(*record);
+        // Routine frames are destroyed here, in start order; their destructors must not find a half-dead
+        // scheduler.
+        std::vector<Record> running;
+        for (auto& [owner, records] : _byOwner) {
+            for (auto& record : records) running.push_back(std::move(record));
         }
+        _byOwner.clear();
+        std::sort(running.begin(), running.end(),
+                  [](const Record& a, const Record& b) { return EarlierStarted(a.get(), b.get()); });
+        for (auto& record : running) Finish(*record);
     }
 
     RoutineHandle Start(Component* owner, StepPtr routine) {

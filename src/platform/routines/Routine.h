@@ -19,7 +19,8 @@
 // Hand-stepping drivers (the game's CoroutineExecutor) count steps their own way; see Steppable.h.
 //
 // Take coroutine parameters by value (a reference parameter can dangle once the caller returns), and
-// hold scene objects through Ref<T>, checking them after every yield.
+// hold scene objects through Ref<T>, checking them after every yield. An exception thrown by a step is
+// caught by whoever steps the top routine (the engine logs it and ends that routine only).
 //
 // Name a lambda that captures by value before yielding it. GCC 12 destroys the captures of a lambda
 // made inside a co_yield expression twice once the routine resumes (a compiler fault, not the engine's:
@@ -28,8 +29,7 @@
 // but
 //   auto closable = [context] { return context->AllowToClose(); };
 //   co_yield WaitUntil(closable);
-// Lambdas that capture nothing, or only by reference, are safe in place. An exception thrown by a step is
-// caught by whoever steps the top routine (the engine logs it and ends that routine only).
+// Lambdas that capture nothing, or only by reference, are safe in place.
 #include <coroutine>
 #include <exception>
 
