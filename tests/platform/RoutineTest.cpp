@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -218,6 +219,41 @@ TEST_F(RoutineTest, AFailingStepIsLoggedAndEndsOnlyItsRoutine) {
     std::vector<std::string> expected{"update", "failing released", "good.1", "late",
                                       "update", "good.2",           "late"};
     EXPECT_EQ(journal, expected);
+}
+
+// A routine that holds a shared local and waits on a condition that captured a copy of it: the copy
+// lives in the wait, the wait in the routine, and both go with the routine however it ends. The
+// conditions are named before they are yielded, as Routine.h asks.
+TEST_F(RoutineTest, AConditionMayCaptureACopyOfTheRoutinesSharedLocal) {
+    auto ready = std::make_shared<bool>(false);
+    std::vector<std::weak_ptr<std::string>> locals;
+    auto waiting = [](std::string name, std::shared_ptr<bool> flag,
+                      std::vector<std::weak_ptr<std::string>>& seen) -> Routine {
+        auto local = std::make_shared<std::string>(name);
+        seen.push_back(local);
+        auto readyAndHeld = [local, flag] { return *flag && !local->empty(); };
+        co_yield WaitUntil(readyAndHeld);
+        journal.push_back(*local);
+        auto held = [local] { return !local->empty(); };
+        co_yield WaitUntil(held);  // already true: straight on
+        journal.push_back(*local + " again");
+    };
+    RoutineHandle ends = StartCoroutine(owner, waiting("ends", ready, locals));
+    RoutineHandle stopped = StartCoroutine(owner, waiting("stopped", ready, locals));
+    auto* doomed = GameObject::Create("doomed")->AddComponent<Host>();
+    StartCoroutine(doomed, waiting("destroyed", ready, locals));
+    engine.Tick(0.1f);
+    StopCoroutine(stopped);
+    Destroy(doomed->gameObject());
+    engine.Tick(0.1f);
+    journal.clear();
+    *ready = true;
+    engine.Tick(0.1f);
+    EXPECT_TRUE(ends.IsDone());
+    EXPECT_TRUE(stopped.IsDone());
+    EXPECT_EQ(journal, (std::vector<std::string>{"update", "ends", "ends again", "late"}));
+    ASSERT_EQ(locals.size(), 3u);
+    for (const auto& local : locals) EXPECT_TRUE(local.expired());
 }
 
 TEST_F(RoutineTest, AnInactiveOwnerCannotStartARoutine) {

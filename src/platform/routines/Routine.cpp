@@ -32,18 +32,11 @@ Routine::~Routine() {
     if (_handle) _handle.destroy();
 }
 
-bool Routine::MoveNext() {
-    if (IsDone()) return false;
-    _handle.resume();
-    if (!_handle.done()) return true;
+bool Routine::Ended() {
     promise_type& promise = _handle.promise();
     promise.current = Yield();
     if (promise.error) std::rethrow_exception(std::exchange(promise.error, nullptr));
     return false;
-}
-
-const Yield& Routine::Current() const {
-    return _handle ? _handle.promise().current : NoYield();
 }
 
 bool WaitForSecondsRealtime::MoveNext() {

@@ -21,6 +21,15 @@
 // Take coroutine parameters by value (a reference parameter can dangle once the caller returns), and
 // hold scene objects through Ref<T>, checking them after every yield. An exception thrown by a step is
 // caught by whoever steps the top routine (the engine logs it and ends that routine only).
+//
+// Name a lambda that captures by value before yielding it. GCC 12 destroys the captures of a lambda
+// made inside a co_yield expression twice once the routine resumes (a compiler fault, not the engine's:
+// a captured shared_ptr, Ref, string or std::function is freed while still in use). So, not
+//   co_yield WaitUntil([context] { return context->AllowToClose(); });
+// but
+//   auto closable = [context] { return context->AllowToClose(); };
+//   co_yield WaitUntil(closable);
+// Lambdas that capture nothing, or only by reference, are safe in place.
 #include <coroutine>
 #include <exception>
 
@@ -42,6 +51,19 @@ public:
             current = std::move(value);
             return {};
         }
+        // The waits routines make most, without building a whole Yield.
+        std::suspend_always yield_value(std::nullptr_t) {
+            current.SetPlain(Yield::Kind::NextFrame);
+            return {};
+        }
+        std::suspend_always yield_value(WaitForSeconds wait) {
+            current.SetPlain(Yield::Kind::GameSeconds, wait.seconds);
+            return {};
+        }
+        std::suspend_always yield_value(WaitForEndOfFrame) {
+            current.SetPlain(Yield::Kind::EndOfFrame);
+            return {};
+        }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
         // Routines wait only through co_yield, so that every wait is a visible step.
@@ -56,13 +78,22 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine() override;
 
-    // Resumes the body up to its next co_yield; rethrows what the body threw.
-    bool MoveNext() override;
-    const Yield& Current() const override;
+    // Resumes the body up to its next co_yield; rethrows what the body threw. Written here so that the
+    // engine's step of a routine it started is one inlined resume.
+    bool MoveNext() override {
+        if (IsDone()) return false;
+        _handle.resume();
+        return !_handle.done() || Ended();
+    }
+    const Yield& Current() const override {
+        return _handle ? _handle.promise().current : Steppable::Current();
+    }
     bool IsDone() const { return !_handle || _handle.done(); }
 
 private:
     explicit Routine(Handle handle) : _handle(handle) {}
+    // After the last step: forgets the last yield and rethrows what the body threw; false otherwise.
+    bool Ended();
     Handle _handle;
 };
 

@@ -54,6 +54,15 @@ public:
     template <OwnedStep T>
     Yield(T&& step);
 
+    // Becomes a wait that holds no routine (next frame, game seconds, end of frame) at the cost of a few
+    // stores: these are what routines yield every frame.
+    void SetPlain(Kind kind, float seconds = 0) {
+        _kind = kind;
+        _seconds = seconds;
+        if (_handle) _handle = {};
+        if (_nested) _nested = nullptr;
+    }
+
     Kind kind() const { return _kind; }
     float seconds() const { return _seconds; }
     const RoutineHandle& handle() const { return _handle; }

@@ -104,6 +104,7 @@ public:
             child->loops = 1;
         }
         child->nested = true;
+        child->LeaveList();
         child->parent = weak_from_this();
         items.push_back({at, child, {}, false});
         lastStart = at;
@@ -153,6 +154,8 @@ public:
 
     void Add(std::shared_ptr<TweenCore> core) {
         core->createdFrame = Time::frameCount();
+        core->listStale = _stale;
+        if (core->killed || core->nested) *_stale = true;
         _tweens.push_back(std::move(core));
     }
 
@@ -186,18 +189,24 @@ private:
         int frame = Time::frameCount();
         float scaled = Time::deltaTime();
         float unscaled = Time::unscaledDeltaTime();
+        // By index and by reference: callbacks may add tweens, which moves the list's pointers but not
+        // the tweens, and no tween leaves the list before Compact.
         for (std::size_t i = 0; i < _tweens.size(); ++i) {
-            std::shared_ptr<TweenCore> core = _tweens[i];
-            if (core->killed || core->nested || core->complete || core->paused) continue;
-            if (!core->Alive()) {
-                core->killed = true;  // silently: its callbacks would reach for the dead target
+            TweenCore& core = *_tweens[i];
+            if (core.killed || core.nested || core.complete || core.paused) continue;
+            if (!core.Alive()) {
+                core.killed = true;  // silently: its callbacks would reach for the dead target
+                *_stale = true;
                 continue;
             }
-            float delta = core->createdFrame == frame ? 0.0f : (core->unscaled ? unscaled : scaled);
-            GotoTime(*core, std::max(core->total, 0.0f) + delta, true);
-            if (core->complete) KillTween(*core, false);
+            float delta = core.createdFrame == frame ? 0.0f : (core.unscaled ? unscaled : scaled);
+            GotoTime(core, std::max(core.total, 0.0f) + delta, true);
+            if (core.complete) KillTween(core, false);
         }
-        Compact();
+        if (*_stale) {
+            *_stale = false;  // first: a tween released here may kill others, for the next frame
+            Compact();
+        }
     }
 
     void Compact() {
@@ -209,6 +218,9 @@ private:
     }
 
     std::vector<std::shared_ptr<TweenCore>> _tweens;
+    // Whether a tween of the list has died or joined a sequence since the last Compact (the tweens set
+    // it too, through their shared copy).
+    std::shared_ptr<bool> _stale = std::make_shared<bool>(false);
     Subscription _phase;
 };
 
@@ -224,22 +236,24 @@ bool MatchesTargetOrId(const TweenCore& core, const TweenId& tag) {
 
 }  // namespace
 
-void GotoTime(TweenCore& core, float total, bool callbacks) {
-    if (core.complete || core.killed) return;
-    core.total = total;
-    float time = total - core.delay;
-    if (time < 0) return;
-    if (!core.started) {
-        core.started = true;
-        core.Startup();
-        Fire(core, core.onStart, callbacks);
-        if (core.killed) return;
-    }
-    float loopDuration = core.LoopDuration();
-    // Frame lengths summed in floats fall a rounding short of a loop's end (five 0.02 s frames make
-    // less than 0.1 s): an end that close counts as reached, so the loop does not last a frame more,
-    // and the next loop starts at its beginning.
-    constexpr float kLoopEndTolerance = 1e-5f;
+namespace {
+
+// Frame lengths summed in floats fall a rounding short of a loop's end (five 0.02 s frames make less
+// than 0.1 s): an end that close counts as reached, so the loop does not last a frame more, and the
+// next loop starts at its beginning.
+constexpr float kLoopEndTolerance = 1e-5f;
+
+// Reads the start values. Nothing changes a tween once it has begun, so its loop length is read here once.
+void Begin(TweenCore& core) {
+    core.started = true;
+    core.Startup();
+    core.loopLength = core.LoopDuration();
+}
+
+// Plays the ends of loops up to `time` (delay excluded), then shows the tween within the loop it reaches.
+// Kept out of line, so that the per-frame path through GotoTime stays short.
+[[gnu::noinline]] void PlayLoopEnds(TweenCore& core, float time, bool callbacks) {
+    float loopDuration = core.loopLength;
     while (true) {
         float loopStart = loopDuration * static_cast<float>(core.completedLoops);
         if (loopDuration > 0 && time + kLoopEndTolerance < loopStart + loopDuration) {
@@ -264,13 +278,32 @@ void GotoTime(TweenCore& core, float total, bool callbacks) {
     }
 }
 
+}  // namespace
+
+void GotoTime(TweenCore& core, float total, bool callbacks) {
+    if (core.complete || core.killed) return;
+    core.total = total;
+    float time = total - core.delay;
+    if (time < 0) return;
+    if (!core.started) {
+        Begin(core);
+        Fire(core, core.onStart, callbacks);
+        if (core.killed) return;
+    }
+    // Most frames stay within the loop being played (the first case of PlayLoopEnds, kept short here).
+    float loopStart = core.loopLength * static_cast<float>(core.completedLoops);
+    if (core.loopLength > 0 && time + kLoopEndTolerance < loopStart + core.loopLength) {
+        core.Render(std::max(0.0f, time - loopStart), core.completedLoops, callbacks);
+        Fire(core, core.onUpdate, callbacks);
+        return;
+    }
+    PlayLoopEnds(core, time, callbacks);
+}
+
 void KillTween(TweenCore& core, bool complete) {
     if (core.killed) return;
     if (complete && !core.complete && core.Alive()) {
-        if (!core.started) {
-            core.started = true;
-            core.Startup();
-        }
+        if (!core.started) Begin(core);
         int lastLoop = core.loops < 0 ? core.completedLoops : std::max(1, core.loops) - 1;
         core.Render(core.LoopDuration(), lastLoop, false);
         core.completedLoops = lastLoop + 1;
@@ -279,6 +312,7 @@ void KillTween(TweenCore& core, bool complete) {
         if (core.killed) return;
     }
     core.killed = true;
+    core.LeaveList();
     if (core.onKill) core.onKill();
 }
 

@@ -96,23 +96,34 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
     virtual ~TweenCore() = default;
 
-    // Settings.
-    Ease ease = kDefaultEase;
-    EaseCurve curve;
-    float delay = 0;
-    int loops = 1;  // -1: endless
-    LoopType loopType = LoopType::Restart;
-    bool unscaled = false;
-    TweenTarget target;
-    TweenId id;
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill;
+    // What every frame reads comes first, so that a frame touches few cache lines of a tween.
 
     // State.
     float total = -1;  // seconds run since it was made to play, delay included; -1 before the first visit
     int completedLoops = 0;
+    float loopLength = 0;  // LoopDuration(), read when the tween begins
     int createdFrame = 0;
     bool started = false, complete = false, killed = false, paused = false, nested = false;
+
+    // Settings.
+    bool unscaled = false;
+    Ease ease = kDefaultEase;
+    float delay = 0;
+    int loops = 1;  // -1: endless
+    LoopType loopType = LoopType::Restart;
+    EaseCurve curve;
+    std::function<void()> onUpdate;
+    TweenTarget target;
+    TweenId id;
+    std::function<void()> onStart, onStepComplete, onComplete, onKill;
+
     std::weak_ptr<TweenCore> parent;
+    // Shared with the list of playing tweens it is in: set once it dies or joins a sequence, so that
+    // the list drops it (the list looks for such tweens only then).
+    std::shared_ptr<bool> listStale;
+    void LeaveList() {
+        if (listStale) *listStale = true;
+    }
 
     // Seconds of one loop.
     virtual float LoopDuration() const = 0;
@@ -164,10 +175,10 @@ struct TweenValue<Quaternion> {
 template <class T>
 class ValueTweener final : public TweenCore {
 public:
-    std::function<T()> getter;
     std::function<void(T)> setter;
     T from{}, to{};
     float duration = 0;
+    std::function<T()> getter;  // read once, when the tween begins
 
     float LoopDuration() const override { return duration; }
     void Startup() override { from = getter(); }
