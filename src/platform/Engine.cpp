@@ -81,6 +81,7 @@ void Engine::Tick(float unscaledSeconds) {
     ForEachComponent([](Component* c) {
         if (c->_enableDelivered && c->_startCalled) c->LateUpdate();
     });
+    Phase(FramePhase::Render).Raise();
     Phase(FramePhase::EndOfFrame).Raise();
     ProcessDelayedDestroys();
     ProcessDestroyQueue();

@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Ray.h"
 #include "platform/Vector.h"
+#include "platform/render/RenderTexture.h"
 
 namespace engine {
 
@@ -36,6 +37,10 @@ public:
     void SetBackgroundColor(Color color) { _backgroundColor = color; }
     int cullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
+    // Where it draws: a render texture, or the screen when null. The pixel rect then follows the
+    // texture's size.
+    const RenderTexturePtr& targetTexture() const { return _targetTexture; }
+    void SetTargetTexture(RenderTexturePtr texture);
 
     // The drawn part of the screen in pixels.
     Rect pixelRect() const;
@@ -67,6 +72,7 @@ private:
     float _depth = 0;
     Color _backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0};
     int _cullingMask = -1;
+    RenderTexturePtr _targetTexture;
 };
 
 }  // namespace engine
