@@ -1,8 +1,10 @@
 #include "platform/render/RenderFrame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Mathf.h"
 #include "platform/Transform.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/RenderSettings.h"
@@ -66,6 +68,8 @@ CameraPass PassOf(const Camera& camera, int width, int height) {
     pass.farClip = camera.farClipPlane();
     pass.aspect = pass.viewport.height > 0 ? pass.viewport.width / pass.viewport.height : 1;
     pass.clearColor = camera.backgroundColor();
+    pass.clearColorBuffer = camera.clearFlags() == CameraClearFlags::SolidColor;
+    pass.clearDepthBuffer = camera.clearFlags() != CameraClearFlags::Nothing;
     pass.ambient = RenderSettings::ambientLight();
 
     Vector3 forward = camera.transform()->forward();
@@ -130,6 +134,9 @@ public:
             item.corners = Corners(*rect);
             item.color = graphic->color();
             item.color.a *= alpha;
+            // Interface shaders that fade (the transit shadow's) do it through "_Fade".
+            if (const auto& material = graphic->material(); material && material->HasProperty("_Fade"))
+                item.color.a *= Mathf::Clamp01(material->GetFloat("_Fade"));
             item.clipped = clipped;
             item.clip = clip;
             item.objectName = object->name();
@@ -150,7 +157,8 @@ public:
                 if (text->text().empty()) continue;
                 item.kind = UIItem::Kind::Text;
                 item.text = text->text();
-                item.fontSize = text->fontSize();
+                item.fontSize = std::max(
+                    1, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * Scale())));
                 item.alignment = text->alignment();
                 item.textBounds = LayOut(ScreenRect(item.corners), text->preferredWidth() * Scale(),
                                          text->preferredHeight() * Scale(), text->alignment());
@@ -161,10 +169,13 @@ public:
         }
         for (int i = 0; i < at->childCount(); ++i) {
             Transform* child = at->GetChild(i);
-            if (auto* canvas = child->gameObject()->GetComponent<Canvas>();
-                canvas && canvas->enabled() && canvas->overrideSorting()) {
-                nested.push_back(canvas);
-                continue;
+            if (auto* canvas = child->gameObject()->GetComponent<Canvas>()) {
+                // A switched-off canvas hides everything below it.
+                if (!canvas->enabled()) continue;
+                if (canvas->overrideSorting()) {
+                    nested.push_back(canvas);
+                    continue;
+                }
             }
             Walk(child, alpha, clipped, clip, out, nested);
         }

@@ -2,8 +2,9 @@
 // What a frame shows, gathered from the scenes in the order it is drawn: the cameras that draw into
 // render textures, then the screen's cameras by depth (each clearing its part of the screen, drawing
 // opaque geometry front to back, transparent geometry by sorting layer, order and back to front,
-// then the canvases that draw through it), then the overlay canvases by sorting order. Back ends
-// draw it; tests read it.
+// then the canvases that draw through it), then the overlay canvases by sorting order. A graphic's
+// alpha is its colour's, times its canvas groups', times its material's "_Fade" where it has one.
+// Back ends draw it; tests read it.
 #include <array>
 #include <string>
 #include <vector>
@@ -82,6 +83,8 @@ struct CameraPass {
     bool orthographic = false;
     float fieldOfView = 60, orthographicSize = 5, nearClip = 0.3f, farClip = 1000, aspect = 1;
     Color clearColor;
+    bool clearColorBuffer = true;  // else only the depth is cleared
+    bool clearDepthBuffer = true;
     Color ambient;
     std::vector<MeshItem> opaque;
     std::vector<MeshItem> transparent;

@@ -144,11 +144,14 @@ Color ShadeSurface(const CameraPass& pass, const MeshItem& item, Vector3 positio
 void RasterizeCameraPass(const CameraPass& pass, RenderTexture& target) {
     auto& pixels = target.MutablePixels();
     auto& depth = target.DepthScratch();
-    depth.assign(pixels.size(), std::numeric_limits<float>::infinity());
+    if (pass.clearDepthBuffer || depth.size() != pixels.size())
+        depth.assign(pixels.size(), std::numeric_limits<float>::infinity());
     Color32 clear(pass.clearColor);
     int width = target.width();
     for (int y = std::max(0, static_cast<int>(pass.viewport.y));
-         y < std::min(target.height(), static_cast<int>(pass.viewport.y + pass.viewport.height)); ++y) {
+         pass.clearColorBuffer &&
+         y < std::min(target.height(), static_cast<int>(pass.viewport.y + pass.viewport.height));
+         ++y) {
         for (int x = std::max(0, static_cast<int>(pass.viewport.x));
              x < std::min(width, static_cast<int>(pass.viewport.x + pass.viewport.width)); ++x) {
             pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +

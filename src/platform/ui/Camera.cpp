@@ -116,7 +116,8 @@ void Camera::Describe(json::Members<Camera>& m) {
         .Field("_rect", &Camera::_rect)
         .Field("_depth", &Camera::_depth)
         .Field("_backgroundColor", &Camera::_backgroundColor)
-        .Field("_cullingMask", &Camera::_cullingMask);
+        .Field("_cullingMask", &Camera::_cullingMask)
+        .Field("_clearFlags", &Camera::_clearFlags);
 }
 
 HOUSEDAYS_COMPONENT(Camera);

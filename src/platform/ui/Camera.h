@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// What a camera clears before it draws: its background colour, only the depth (drawing over the
+// cameras before it, as the interface camera does), or nothing.
+enum class CameraClearFlags { SolidColor = 2, Depth = 3, Nothing = 4 };
+
 class Camera : public Behaviour {
 public:
     // The fields that scene and prefab files set.
@@ -35,6 +39,8 @@ public:
     void SetDepth(float value) { _depth = value; }
     Color backgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(Color color) { _backgroundColor = color; }
+    CameraClearFlags clearFlags() const { return _clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
     int cullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
     // Where it draws: a render texture, or the screen when null. The pixel rect then follows the
@@ -72,6 +78,7 @@ private:
     float _depth = 0;
     Color _backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0};
     int _cullingMask = -1;
+    CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
     RenderTexturePtr _targetTexture;
 };
 

@@ -212,7 +212,8 @@ struct GLBackend::Resources {
                      geometry->vertices.data(), GL_STATIC_DRAW);
         glGenBuffers(1, &buffers.ibo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry->indices.size() * sizeof(std::uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(geometry->indices.size() * sizeof(std::uint32_t)),
                      geometry->indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
@@ -221,7 +222,8 @@ struct GLBackend::Resources {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
         buffers.count = static_cast<GLsizei>(geometry->indices.size());
         return buffers;
     }
@@ -242,16 +244,19 @@ std::shared_ptr<GLBackend> GLBackend::Create(std::string& error) {
     }
     std::shared_ptr<GLBackend> backend(new GLBackend());
     Resources& gl = *backend->_gl;
-    if (!gl.mesh.Build(kMeshVertex, kMeshFragment, error) || !gl.quad.Build(kQuadVertex, kQuadFragment, error))
+    if (!gl.mesh.Build(kMeshVertex, kMeshFragment, error) ||
+        !gl.quad.Build(kQuadVertex, kQuadFragment, error))
         return nullptr;
     glGenVertexArrays(1, &gl.quadVao);
     glBindVertexArray(gl.quadVao);
     glGenBuffers(1, &gl.quadVbo);
     glBindBuffer(GL_ARRAY_BUFFER, gl.quadVbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex), reinterpret_cast<void*>(offsetof(UIVertex, position)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex),
+                          reinterpret_cast<void*>(offsetof(UIVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex), reinterpret_cast<void*>(offsetof(UIVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex),
+                          reinterpret_cast<void*>(offsetof(UIVertex, uv)));
     return backend;
 }
 
@@ -271,7 +276,8 @@ void GLBackend::Draw(const RenderFrame& frame) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glUseProgram(gl.quad.id());
-        glUniform2f(gl.quad.Uniform("uScreen"), static_cast<float>(frame.width), static_cast<float>(frame.height));
+        glUniform2f(gl.quad.Uniform("uScreen"), static_cast<float>(frame.width),
+                    static_cast<float>(frame.height));
         glBindVertexArray(gl.quadVao);
         glBindBuffer(GL_ARRAY_BUFFER, gl.quadVbo);
         _stateChanges += 3;
@@ -288,22 +294,26 @@ void GLBackend::Draw(const RenderFrame& frame) {
                 const GLTexture* texture = nullptr;
                 if (item.kind == UIItem::Kind::Text) {
                     // The text's rendered size, placed inside its rectangle by the alignment.
-                    float width = item.corners[3].x - item.corners[0].x, height = item.corners[1].y - item.corners[0].y;
-                    texture = gl.textures.Text(item.text, item.fontSize, static_cast<int>(std::max(1.0f, width)));
+                    float width = item.corners[3].x - item.corners[0].x,
+                          height = item.corners[1].y - item.corners[0].y;
+                    texture =
+                        gl.textures.Text(item.text, item.fontSize, static_cast<int>(std::max(1.0f, width)));
                     if (!texture) continue;
-                    int column = static_cast<int>(item.alignment) % 3, row = static_cast<int>(item.alignment) / 3;
+                    int column = static_cast<int>(item.alignment) % 3,
+                        row = static_cast<int>(item.alignment) / 3;
                     float w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
                     float x = item.corners[0].x + (width - w) * 0.5f * static_cast<float>(column);
                     float y = item.corners[0].y + height - h - (height - h) * 0.5f * static_cast<float>(row);
                     UIItem placed = item;
-                    placed.corners = {Vector2(x, y), Vector2(x, y + h), Vector2(x + w, y + h), Vector2(x + w, y)};
+                    placed.corners = {Vector2(x, y), Vector2(x, y + h), Vector2(x + w, y + h),
+                                      Vector2(x + w, y)};
                     placed.filled = false;
                     triangles = ImageTriangles(placed);
                 } else {
                     triangles = ImageTriangles(item);
-                    texture = item.kind == UIItem::Kind::RawImage ? gl.textures.Render(
-                                                                        std::dynamic_pointer_cast<RenderTexture>(item.texture))
-                                                                  : gl.textures.Sprite(item.sprite);
+                    texture = item.kind == UIItem::Kind::RawImage
+                                  ? gl.textures.Render(std::dynamic_pointer_cast<RenderTexture>(item.texture))
+                                  : gl.textures.Sprite(item.sprite);
                     if (item.kind == UIItem::Kind::RawImage) {
                         for (UIVertex& v : triangles) {
                             v.uv = Vector2(item.uvRect.x + v.uv.x * item.uvRect.width,
@@ -312,7 +322,8 @@ void GLBackend::Draw(const RenderFrame& frame) {
                     }
                 }
                 if (triangles.empty()) continue;
-                glUniform4f(gl.quad.Uniform("uColor"), item.color.r, item.color.g, item.color.b, item.color.a);
+                glUniform4f(gl.quad.Uniform("uColor"), item.color.r, item.color.g, item.color.b,
+                            item.color.a);
                 glUniform1i(gl.quad.Uniform("uTextured"), texture ? 1 : 0);
                 if (texture) {
                     glActiveTexture(GL_TEXTURE0);
@@ -337,7 +348,9 @@ void GLBackend::Draw(const RenderFrame& frame) {
         glScissor(x, y, w, h);
         glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, 1);
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        GLbitfield clear = (pass.clearColorBuffer ? GL_COLOR_BUFFER_BIT : 0u) |
+                           (pass.clearDepthBuffer ? GL_DEPTH_BUFFER_BIT : 0u);
+        if (clear) glClear(clear);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glUseProgram(gl.mesh.id());
@@ -352,9 +365,10 @@ void GLBackend::Draw(const RenderFrame& frame) {
             const LightItem& light = pass.lights[static_cast<std::size_t>(i)];
             std::string at = "[" + std::to_string(i) + "]";
             glUniform1i(gl.mesh.Uniform(("uLightType" + at).c_str()), static_cast<int>(light.type));
-            glUniform3f(gl.mesh.Uniform(("uLightPosition" + at).c_str()), light.position.x, light.position.y, light.position.z);
-            glUniform3f(gl.mesh.Uniform(("uLightDirection" + at).c_str()), light.direction.x, light.direction.y,
-                        light.direction.z);
+            glUniform3f(gl.mesh.Uniform(("uLightPosition" + at).c_str()), light.position.x, light.position.y,
+                        light.position.z);
+            glUniform3f(gl.mesh.Uniform(("uLightDirection" + at).c_str()), light.direction.x,
+                        light.direction.y, light.direction.z);
             glUniform3f(gl.mesh.Uniform(("uLightColor" + at).c_str()), light.color.r * light.intensity,
                         light.color.g * light.intensity, light.color.b * light.intensity);
             glUniform1f(gl.mesh.Uniform(("uLightRange" + at).c_str()), light.range);
@@ -367,7 +381,8 @@ void GLBackend::Draw(const RenderFrame& frame) {
                 NormalMatrix(item.matrix, normal);
                 glUniformMatrix4fv(gl.mesh.Uniform("uModel"), 1, GL_FALSE, model.m);
                 glUniformMatrix3fv(gl.mesh.Uniform("uNormalMatrix"), 1, GL_FALSE, normal);
-                glUniform4f(gl.mesh.Uniform("uColor"), item.color.r, item.color.g, item.color.b, item.color.a);
+                glUniform4f(gl.mesh.Uniform("uColor"), item.color.r, item.color.g, item.color.b,
+                            item.color.a);
                 glUniform3f(gl.mesh.Uniform("uEmission"), item.emission.r, item.emission.g, item.emission.b);
                 glUniform1i(gl.mesh.Uniform("uLit"), item.shader == ShaderKind::Unlit ? 0 : 1);
                 const GLTexture* texture = gl.textures.Sprite(item.texture);
@@ -404,8 +419,9 @@ void GLBackend::Draw(const RenderFrame& frame) {
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
         for (int row = 0; row < frame.height; ++row) {
-            std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row) * frame.width, frame.width,
-                        _captured.begin() + static_cast<std::ptrdiff_t>(frame.height - 1 - row) * frame.width);
+            std::copy_n(
+                bottomUp.begin() + static_cast<std::ptrdiff_t>(row) * frame.width, frame.width,
+                _captured.begin() + static_cast<std::ptrdiff_t>(frame.height - 1 - row) * frame.width);
         }
         _capturedWidth = frame.width;
         _capturedHeight = frame.height;
