@@ -58,10 +58,15 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::Engine game;
-    auto started = std::chrono::steady_clock::now();
-    game.SetRealClock([started] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    });
+    // A run of a set length is a replay: its real time follows the frames (the engine's own clock), so
+    // that the same flags give the same frames. An open-ended run keeps to the wall clock.
+    bool paced = !options.frames && !options.seconds;
+    if (paced) {
+        auto started = std::chrono::steady_clock::now();
+        game.SetRealClock([started] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        });
+    }
     engine::Random::InitState(options.seed);
 
     std::string content = options.contentDir.empty() ? HOUSEDAYS_CONTENT_DIR : options.contentDir;
@@ -98,7 +103,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::GameWindow> window;
     if (options.display != DisplayMode::Headless) {
         std::string missing;
-        window = engine::GameWindow::Open(options.windowWidth, options.windowHeight, !options.screenshot.empty(), missing);
+        window = engine::GameWindow::Open(options.windowWidth, options.windowHeight,
+                                          !options.screenshot.empty(), missing);
         if (!window && options.display == DisplayMode::Window) {
             std::fprintf(stderr, "housedays: %s, so no window can be opened\n", missing.c_str());
             return 2;
@@ -113,7 +119,6 @@ int main(int argc, char** argv) {
     engine::Log::Info(window ? "House Days started in a window" : "House Days started (headless)");
 
     // With a limit the loop runs as fast as it can; without one it keeps to real time until stopped.
-    bool paced = !options.frames && !options.seconds;
     auto nextFrame = std::chrono::steady_clock::now();
     int frames = 0;
     while (!interrupted && !engine::Application::isQuitRequested()) {
