@@ -21,7 +21,11 @@ bool ParseInt(const std::string& text, long long min, long long max, long long& 
 
 std::string CommandLineHelp() {
     return "usage: housedays [flags]\n"
-           "  --headless            run without a window (the only mode today)\n"
+           "  --headless            run without a window\n"
+           "  --window              run in a window, or exit with 2 when none can be opened\n"
+           "                        (without either: a window where there is a display, else headless)\n"
+           "  --window-size WxH     the window's size in pixels (default 540x960)\n"
+           "  --screenshot FILE     write the last drawn frame as a PNG when the run ends\n"
            "  --frames N            stop after N frames of 1/60 s, as an orderly quit\n"
            "  --seconds S           stop after S seconds of game time, as an orderly quit\n"
            "                        (without either the game keeps to real time until SIGINT or SIGTERM)\n"
@@ -54,7 +58,22 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         } else if (flag == "--check-content") {
             options.checkContent = true;
         } else if (flag == "--headless") {
-            options.headless = true;
+            options.display = DisplayMode::Headless;
+        } else if (flag == "--window") {
+            options.display = DisplayMode::Window;
+        } else if (flag == "--window-size") {
+            if (!value(text)) break;
+            auto x = text.find('x');
+            long long width = 0, height = 0;
+            if (x == std::string::npos || !ParseInt(text.substr(0, x), 64, 8192, width) ||
+                !ParseInt(text.substr(x + 1), 64, 8192, height)) {
+                parsed.error = "--window-size takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + text + "'";
+                break;
+            }
+            options.windowWidth = static_cast<int>(width);
+            options.windowHeight = static_cast<int>(height);
+        } else if (flag == "--screenshot") {
+            if (!value(options.screenshot)) break;
         } else if (flag == "--frames") {
             long long frames = 0;
             if (!value(text)) break;

@@ -6,10 +6,16 @@
 
 #include "platform/Log.h"
 
+// Without a mode the game opens a window where it can and runs headless where it cannot.
+enum class DisplayMode { Auto, Headless, Window };
+
 struct CommandLine {
     bool help = false;
     bool checkContent = false;
-    bool headless = true;
+    DisplayMode display = DisplayMode::Auto;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string screenshot;
     std::optional<int> frames;
     std::optional<float> seconds;
     std::string dataDir;

@@ -1,10 +1,11 @@
-// housedays: runs the game headless on the engine's frame loop.
+// housedays: runs the game on the engine's frame loop, in a window where there is a display.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -19,10 +20,12 @@
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/render/Rendering.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/sdk/ZeloKitApp.h"
 #include "platform/sdk/ZeloKitGameConfig.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/window/GameWindow.h"
 
 namespace {
 
@@ -54,10 +57,15 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::Engine game;
-    auto started = std::chrono::steady_clock::now();
-    game.SetRealClock([started] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    });
+    // A run of a set length is a replay: its real time follows the frames (the engine's own clock), so
+    // that the same flags give the same frames. An open-ended run keeps to the wall clock.
+    bool paced = !options.frames && !options.seconds;
+    if (paced) {
+        auto started = std::chrono::steady_clock::now();
+        game.SetRealClock([started] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        });
+    }
     engine::Random::InitState(options.seed);
 
     std::string content = options.contentDir.empty() ? HOUSEDAYS_CONTENT_DIR : options.contentDir;
@@ -76,6 +84,22 @@ int main(int argc, char** argv) {
     // The SDK starts before any scene and gets ready a few frames later; the splash waits for it.
     if (!options.remoteConfig.empty()) engine::SdkStandIn::SetRemoteConfigFile(options.remoteConfig);
     engine::ZeloKitApp::init(content);
+    // The window comes first: when `--window` cannot have one, nothing of the player's progress is read.
+    std::unique_ptr<engine::GameWindow> window;
+    if (options.display != DisplayMode::Headless) {
+        std::string missing;
+        window = engine::GameWindow::Open(options.windowWidth, options.windowHeight,
+                                          !options.screenshot.empty(), missing);
+        if (!window && options.display == DisplayMode::Window) {
+            std::fprintf(stderr, "housedays: %s, so no window can be opened\n", missing.c_str());
+            return 2;
+        }
+        if (!window) std::fprintf(stderr, "housedays: %s; running headless\n", missing.c_str());
+    }
+    if (window) {
+        engine::Rendering::SetBackend(window->backend());
+        window->backend()->SetCapture(!options.screenshot.empty());
+    }
     // A main scene that cannot be built would run an empty game that neither reads nor saves progress.
     std::vector<engine::ContentError> mainErrors;
     bool mainLoaded = engine::ContentLibrary::LoadScene("Main", mainErrors);
@@ -86,16 +110,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "housedays: the main scene cannot be loaded\n");
         return 1;
     }
-    engine::Log::Info("House Days started (headless)");
+    engine::Log::Info(window ? "House Days started in a window" : "House Days started (headless)");
 
     // With a limit the loop runs as fast as it can; without one it keeps to real time until stopped.
-    bool paced = !options.frames && !options.seconds;
     auto nextFrame = std::chrono::steady_clock::now();
     int frames = 0;
     while (!interrupted && !engine::Application::isQuitRequested()) {
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && engine::Time::timeAsDouble() + kFrameSeconds * 0.5 > *options.seconds) break;
+        // Closing the window is an orderly quit, like the end of a timed run.
+        if (window && !window->PumpEvents()) break;
         game.Tick(kFrameSeconds);
+        if (window) window->Present();
         ++frames;
         if (paced) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -105,5 +131,12 @@ int main(int argc, char** argv) {
     }
     game.Quit();
     engine::Log::Info("House Days stopped after " + std::to_string(frames) + " frames");
+    if (!options.screenshot.empty()) {
+        if (!window) {
+            engine::Log::Error("Screenshot: headless, no frame was drawn for " + options.screenshot);
+            return 1;
+        }
+        if (!window->WriteScreenshot(options.screenshot)) return 1;
+    }
     return 0;
 }

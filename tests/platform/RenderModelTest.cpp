@@ -23,8 +23,8 @@ protected:
     void SetUp() override {
         SceneManager::RegisterBuilder("Main", [](Scene) {});
         SceneManager::LoadScene("Main");
-        box = Meshes::Add({"Box", Bounds(Vector3(0.5f, 0, 0), Vector3(1, 2, 4)), 0});
-        belly = Meshes::Add({"Belly", Bounds(Vector3::zero(), Vector3::one()), 1});
+        box = Meshes::Add({"Box", Bounds(Vector3(0.5f, 0, 0), Vector3(1, 2, 4)), 0, nullptr});
+        belly = Meshes::Add({"Belly", Bounds(Vector3::zero(), Vector3::one()), 1, nullptr});
     }
     Engine engine;
     LogCapture log;
@@ -90,8 +90,8 @@ TEST(RenderSceneFileTest, MeshesLightsAndAnimatorsArePlacedFromSceneFiles) {
         std::ofstream(content.Path() / relative) << text;
     };
     write("meshes.json",
-          R"({"meshes": [{"name": "Crate", "center": [0, 0.5, 0], "size": [1, 1, 1], "blendShapes": 0},
-        {"name": "Belly", "center": [0, 1, 0], "size": [1, 2, 1], "blendShapes": 1}]})");
+          R"({"meshes": [{"name": "Crate", "primitive": "Cube", "offset": [0, 0.5, 0]},
+        {"name": "Belly", "primitive": "Capsule", "offset": [0, 1, 0], "blendShapes": 1}]})");
     write("animators/Walker.json", R"({"layers": [{"name": "Base", "defaultState": "Walk",
         "states": [{"name": "Walk", "length": 0.8, "loop": true}]}]})");
     write("scenes/Yard.json", R"({"objects": [

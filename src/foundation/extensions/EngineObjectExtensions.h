@@ -3,6 +3,7 @@
 // component, copies of loaded templates, duplicates placed next to their source, transform reset and layers
 // of a whole tree.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -69,6 +70,10 @@ struct EngineObjectExtensions {
 
     // The object and all its descendants; a null object does nothing.
     static void SetLayerRecursively(engine::GameObject* go, int newLayer);
+    // The sorting layer (and the order, when given) of the object's renderer and canvas and of
+    // every descendant's.
+    static void SetSortingLayerRecursively(engine::GameObject* go, const std::string& newLayer,
+                                           std::optional<int> newOrder = std::nullopt);
 };
 
 }  // namespace Tolvar::Extensions

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/json/ValueTraits.h"
+#include "platform/render/SortingLayers.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -66,6 +67,12 @@ bool ApplyProject(const fs::path& file) {
             for (const auto& tag : value.items) {
                 if (tag.kind == json::Node::Kind::String) LayerMask::AddTag(tag.text);
             }
+        } else if (key == "sortingLayers" && value.kind == json::Node::Kind::Array) {
+            std::vector<std::string> names;
+            for (const auto& name : value.items) {
+                if (name.kind == json::Node::Kind::String) names.push_back(name.text);
+            }
+            SortingLayers::Set(std::move(names));
         } else if (key == "layers" && value.kind == json::Node::Kind::Object) {
             for (const auto& [number, name] : value.members) {
                 std::int64_t layer = 0;

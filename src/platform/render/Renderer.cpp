@@ -3,11 +3,15 @@
 #include "platform/Matrix4x4.h"
 #include "platform/Transform.h"
 #include "platform/json/ValueTraits.h"
+#include "platform/render/MaterialTraits.h"
 
 namespace engine {
 
 void Renderer::Describe(json::Members<Renderer>& m) {
-    m.Property("enabled", &Renderer::enabled, &Renderer::SetEnabled);
+    m.Property("enabled", &Renderer::enabled, &Renderer::SetEnabled)
+        .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials)
+        .Property("sortingLayerName", &Renderer::sortingLayerName, &Renderer::SetSortingLayerName)
+        .Property("sortingOrder", &Renderer::sortingOrder, &Renderer::SetSortingOrder);
 }
 
 Bounds Renderer::bounds() const {

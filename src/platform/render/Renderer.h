@@ -1,6 +1,7 @@
 #pragma once
 // Draws a mesh with its materials. The world bounds are the mesh's local box carried through the
 // object's placement (all parents included) and boxed again on the world axes.
+#include <string>
 #include <vector>
 
 #include "platform/Bounds.h"
@@ -22,6 +23,13 @@ public:
     MaterialPtr sharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
     void SetSharedMaterial(MaterialPtr material) { _materials = {std::move(material)}; }
 
+    // Transparent geometry is drawn by sorting layer (in the project's order), then by order in the
+    // layer, then back to front.
+    const std::string& sortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
     // A zero box at the object's position when there is no mesh.
     Bounds bounds() const;
     // The mesh this renderer draws, or null.
@@ -32,6 +40,8 @@ public:
 private:
     bool _enabled = true;
     std::vector<MaterialPtr> _materials;
+    std::string _sortingLayerName = "Default";
+    int _sortingOrder = 0;
 };
 
 }  // namespace engine

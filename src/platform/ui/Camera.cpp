@@ -3,6 +3,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
 #include "platform/json/MathTraits.h"
+#include "platform/render/Rendering.h"
 #include "platform/render/SpriteTraits.h"
 
 #include <cmath>
@@ -29,9 +30,14 @@ HalfExtents ViewHalfExtents(const Camera& camera) {
 }  // namespace
 
 Rect Camera::pixelRect() const {
-    float w = static_cast<float>(Screen::width());
-    float h = static_cast<float>(Screen::height());
+    float w = static_cast<float>(_targetTexture ? _targetTexture->width() : Screen::width());
+    float h = static_cast<float>(_targetTexture ? _targetTexture->height() : Screen::height());
     return Rect(_rect.x * w, _rect.y * h, _rect.width * w, _rect.height * h);
+}
+
+void Camera::SetTargetTexture(RenderTexturePtr texture) {
+    _targetTexture = std::move(texture);
+    if (_targetTexture) Rendering::RequestTextureCameras();
 }
 
 float Camera::aspect() const {
@@ -110,7 +116,8 @@ void Camera::Describe(json::Members<Camera>& m) {
         .Field("_rect", &Camera::_rect)
         .Field("_depth", &Camera::_depth)
         .Field("_backgroundColor", &Camera::_backgroundColor)
-        .Field("_cullingMask", &Camera::_cullingMask);
+        .Field("_cullingMask", &Camera::_cullingMask)
+        .Field("_clearFlags", &Camera::_clearFlags);
 }
 
 HOUSEDAYS_COMPONENT(Camera);

@@ -10,8 +10,13 @@
 #include "platform/Component.h"
 #include "platform/Ray.h"
 #include "platform/Vector.h"
+#include "platform/render/RenderTexture.h"
 
 namespace engine {
+
+// What a camera clears before it draws: its background colour, only the depth (drawing over the
+// cameras before it, as the interface camera does), or nothing.
+enum class CameraClearFlags { SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Behaviour {
 public:
@@ -34,8 +39,14 @@ public:
     void SetDepth(float value) { _depth = value; }
     Color backgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(Color color) { _backgroundColor = color; }
+    CameraClearFlags clearFlags() const { return _clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
     int cullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
+    // Where it draws: a render texture, or the screen when null. The pixel rect then follows the
+    // texture's size.
+    const RenderTexturePtr& targetTexture() const { return _targetTexture; }
+    void SetTargetTexture(RenderTexturePtr texture);
 
     // The drawn part of the screen in pixels.
     Rect pixelRect() const;
@@ -67,6 +78,8 @@ private:
     float _depth = 0;
     Color _backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0};
     int _cullingMask = -1;
+    CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
+    RenderTexturePtr _targetTexture;
 };
 
 }  // namespace engine

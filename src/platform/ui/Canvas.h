@@ -4,6 +4,8 @@
 // front of a camera at its plane distance, scaled so that it fills the camera's view there. Screen
 // canvases draw in sorting order (higher on top); a nested canvas shares its root's order unless it
 // overrides it.
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
@@ -31,6 +33,8 @@ public:
     void SetPlaneDistance(float distance);
     int sortingOrder() const;
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    const std::string& sortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
     bool overrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
     float scaleFactor() const { return _scaleFactor; }
@@ -58,6 +62,7 @@ private:
     float _planeDistance = 100;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
+    std::string _sortingLayerName = "Default";
     float _scaleFactor = 1;
     Subscription _screenChanged;
 };

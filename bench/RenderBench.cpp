@@ -1,0 +1,40 @@
+// Cost of drawing the test level in an offscreen OpenGL context (software rendering where there is
+// no graphics card): CPU time per frame, with the draw calls and state changes of one frame.
+#include <benchmark/benchmark.h>
+
+#include "platform/ContentFolder.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/content/ContentLibrary.h"
+#include "platform/render/Rendering.h"
+#include "platform/window/GameWindow.h"
+
+using namespace engine;
+
+namespace {
+
+void BM_DrawTestLevel(benchmark::State& state) {
+    Engine engine;
+    ContentLibrary::Mount(HOUSEDAYS_CONTENT_DIR);
+    ContentFolder::SetRoot(HOUSEDAYS_CONTENT_DIR);
+    std::string missing;
+    auto window = GameWindow::Open(540, 960, true, missing);
+    if (!window) {
+        state.SkipWithError(missing.c_str());
+        return;
+    }
+    Rendering::SetBackend(window->backend());
+    SceneManager::LoadScene("Level_Test");
+    if (GameObject* view = Resources::Load("GameplayView")) Instantiate(*view);
+    engine.Tick(1.0f / 60);
+    for (auto _ : state) {
+        engine.Tick(1.0f / 60);
+        window->Present();
+    }
+    state.counters["draw_calls"] = window->backend()->DrawCalls();
+    state.counters["state_changes"] = window->backend()->StateChanges();
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawTestLevel)->Unit(benchmark::kMillisecond)->Iterations(100);

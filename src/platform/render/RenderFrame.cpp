@@ -1,0 +1,275 @@
+#include "platform/render/RenderFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Mathf.h"
+#include "platform/Transform.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace engine {
+namespace {
+
+ShaderKind KindOf(const Material* material) {
+    if (!material) return ShaderKind::Standard;
+    if (material->shaderName() == "Unlit") return ShaderKind::Unlit;
+    if (material->shaderName() == "Transparent") return ShaderKind::Transparent;
+    return ShaderKind::Standard;
+}
+
+MeshItem ItemOf(const MeshPtr& mesh, const Matrix4x4& matrix, const Material* material, std::string name) {
+    MeshItem item;
+    item.geometry = mesh->geometry;
+    item.matrix = matrix;
+    item.shader = KindOf(material);
+    item.objectName = std::move(name);
+    if (material) {
+        // A material of another shader is drawn by its colour, as the built-in ones are.
+        if (material->HasProperty("_Color")) item.color = material->GetColor("_Color");
+        item.emission = material->IsKeywordEnabled("_EMISSION") || material->HasProperty("_EmissionColor")
+                            ? material->GetColor("_EmissionColor")
+                            : Color::black();
+        if (auto texture = material->GetTexture("_MainTex")) item.texture = texture->name();
+    }
+    return item;
+}
+
+struct SortedItem {
+    MeshItem item;
+    int layer = 0;
+    int order = 0;
+};
+
+CameraPass PassOf(const Camera& camera, int width, int height) {
+    CameraPass pass;
+    pass.name = camera.gameObject()->name();
+    pass.target = camera.targetTexture();
+    Rect rect = camera.rect();
+    float w = static_cast<float>(pass.target ? pass.target->width() : width);
+    float h = static_cast<float>(pass.target ? pass.target->height() : height);
+    pass.viewport = Rect(rect.x * w, rect.y * h, rect.width * w, rect.height * h);
+    pass.position = camera.transform()->position();
+    pass.rotation = camera.transform()->rotation();
+    pass.orthographic = camera.orthographic();
+    pass.fieldOfView = camera.fieldOfView();
+    pass.orthographicSize = camera.orthographicSize();
+    pass.nearClip = camera.nearClipPlane();
+    pass.farClip = camera.farClipPlane();
+    pass.aspect = pass.viewport.height > 0 ? pass.viewport.width / pass.viewport.height : 1;
+    pass.clearColor = camera.backgroundColor();
+    pass.clearColorBuffer = camera.clearFlags() == CameraClearFlags::SolidColor;
+    pass.clearDepthBuffer = camera.clearFlags() != CameraClearFlags::Nothing;
+    pass.ambient = RenderSettings::ambientLight();
+
+    Vector3 forward = camera.transform()->forward();
+    auto sees = [&](const GameObject& object) { return (camera.cullingMask() & (1 << object.layer())) != 0; };
+    std::vector<SortedItem> opaque, transparent;
+    auto add = [&](MeshItem item, int layer, int order) {
+        item.distance = Vector3::Dot(item.matrix.translation - pass.position, forward);
+        (item.shader == ShaderKind::Transparent ? transparent : opaque)
+            .push_back({std::move(item), layer, order});
+    };
+    for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
+        MeshPtr mesh = renderer->RenderedMesh();
+        if (!renderer->enabled() || !mesh || !mesh->geometry || !sees(*renderer->gameObject())) continue;
+        add(ItemOf(mesh, Matrix4x4::LocalToWorld(*renderer->transform()), renderer->sharedMaterial().get(),
+                   renderer->gameObject()->name()),
+            SortingLayers::Index(renderer->sortingLayerName()), renderer->sortingOrder());
+    }
+    for (const MeshDraw& draw : Graphics::DrawsThisFrame()) {
+        if (!draw.mesh->geometry || (camera.cullingMask() & (1 << draw.layer)) == 0) continue;
+        add(ItemOf(draw.mesh, draw.matrix, draw.material.get(), draw.mesh->name), 0, 0);
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const SortedItem& a, const SortedItem& b) {
+        return a.item.distance < b.item.distance;
+    });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const SortedItem& a, const SortedItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.item.distance > b.item.distance;
+    });
+    for (auto& sorted : opaque) pass.opaque.push_back(std::move(sorted.item));
+    for (auto& sorted : transparent) pass.transparent.push_back(std::move(sorted.item));
+
+    for (Light* light : FindObjectsOfType<Light>()) {
+        if (!light->enabled()) continue;
+        pass.lights.push_back({light->type(), light->transform()->position(), light->transform()->forward(),
+                               light->color(), light->intensity(), light->range()});
+    }
+    return pass;
+}
+
+// Walks a canvas's objects in hierarchy order, which is the order they are drawn in.
+class CanvasWalker {
+public:
+    explicit CanvasWalker(const Canvas& canvas) : _canvas(canvas) {}
+
+    void Walk(Transform* at, float alpha, bool clipped, Rect clip, std::vector<UIItem>& out,
+              std::vector<const Canvas*>& nested) {
+        GameObject* object = at->gameObject();
+        if (!object->activeSelf()) return;
+        if (auto* group = object->GetComponent<CanvasGroup>(); group && group->enabled()) {
+            alpha = group->ignoreParentGroups() ? group->alpha() : alpha * group->alpha();
+        }
+        auto* rect = dynamic_cast<RectTransform*>(at);
+        if (auto* mask = object->GetComponent<RectMask2D>(); mask && mask->enabled() && rect) {
+            Rect mine = ScreenRect(Corners(*rect));
+            clip = clipped ? Intersect(clip, mine) : mine;
+            clipped = true;
+        }
+        for (Graphic* graphic : object->GetComponents<Graphic>()) {
+            if (!graphic->enabled() || !rect) continue;
+            UIItem item;
+            item.corners = Corners(*rect);
+            item.color = graphic->color();
+            item.color.a *= alpha;
+            // Interface shaders that fade (the transit shadow's) do it through "_Fade".
+            if (const auto& material = graphic->material(); material && material->HasProperty("_Fade"))
+                item.color.a *= Mathf::Clamp01(material->GetFloat("_Fade"));
+            item.clipped = clipped;
+            item.clip = clip;
+            item.objectName = object->name();
+            if (auto* image = dynamic_cast<Image*>(graphic)) {
+                item.kind = UIItem::Kind::Image;
+                item.sprite = image->spriteName();
+                item.filled = image->type() == Image::Type::Filled;
+                item.fillMethod = image->fillMethod();
+                item.fillAmount = image->fillAmount();
+                item.fillOrigin = image->fillOrigin();
+                item.fillClockwise = image->fillClockwise();
+                if (item.filled && item.fillAmount <= 0) continue;
+            } else if (auto* raw = dynamic_cast<RawImage*>(graphic)) {
+                item.kind = UIItem::Kind::RawImage;
+                item.texture = raw->texture();
+                item.uvRect = raw->uvRect();
+            } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+                if (text->text().empty()) continue;
+                item.kind = UIItem::Kind::Text;
+                item.text = text->text();
+                item.fontSize = std::max(
+                    1, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * Scale())));
+                item.alignment = text->alignment();
+                item.textBounds = LayOut(ScreenRect(item.corners), text->preferredWidth() * Scale(),
+                                         text->preferredHeight() * Scale(), text->alignment());
+            } else {
+                continue;
+            }
+            out.push_back(std::move(item));
+        }
+        for (int i = 0; i < at->childCount(); ++i) {
+            Transform* child = at->GetChild(i);
+            if (auto* canvas = child->gameObject()->GetComponent<Canvas>()) {
+                // A switched-off canvas hides everything below it.
+                if (!canvas->enabled()) continue;
+                if (canvas->overrideSorting()) {
+                    nested.push_back(canvas);
+                    continue;
+                }
+            }
+            Walk(child, alpha, clipped, clip, out, nested);
+        }
+    }
+
+    static Rect Intersect(Rect a, Rect b) {
+        float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+        return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+
+private:
+    // A text's lines are laid out by the font's rough metrics, in pixels of the canvas.
+    float Scale() const { return _canvas.scaleFactor(); }
+
+    static Rect LayOut(Rect box, float width, float height, TextAnchor alignment) {
+        int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+        width = std::min(width, box.width);
+        float x = box.x + (box.width - width) * 0.5f * static_cast<float>(column);
+        // Rows count from the top; screen pixels from the bottom.
+        float y = box.y + box.height - height - (box.height - height) * 0.5f * static_cast<float>(row);
+        return Rect(x, y, width, height);
+    }
+
+    std::array<Vector2, 4> Corners(const RectTransform& rect) const {
+        std::array<Vector3, 4> world = rect.GetWorldCorners();
+        std::array<Vector2, 4> screen;
+        for (int i = 0; i < 4; ++i) {
+            Vector3 p = world[static_cast<std::size_t>(i)];
+            if (_canvas.renderMode() != RenderMode::ScreenSpaceOverlay && _canvas.worldCamera()) {
+                p = _canvas.worldCamera()->WorldToScreenPoint(p);
+            }
+            screen[static_cast<std::size_t>(i)] = Vector2(p.x, p.y);
+        }
+        return screen;
+    }
+
+    static Rect ScreenRect(const std::array<Vector2, 4>& corners) {
+        Vector2 lo = corners[0], hi = corners[0];
+        for (Vector2 c : corners) {
+            lo = Vector2(std::min(lo.x, c.x), std::min(lo.y, c.y));
+            hi = Vector2(std::max(hi.x, c.x), std::max(hi.y, c.y));
+        }
+        return Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    }
+
+    const Canvas& _canvas;
+};
+
+void AddCanvas(const Canvas& canvas, std::vector<CanvasPass>& into) {
+    CanvasPass pass;
+    pass.sortingOrder = canvas.sortingOrder();
+    pass.name = canvas.gameObject()->name();
+    std::vector<const Canvas*> nested;
+    CanvasWalker(canvas).Walk(canvas.transform(), 1, false, Rect(), pass.items, nested);
+    into.push_back(std::move(pass));
+    for (const Canvas* inner : nested) AddCanvas(*inner, into);
+}
+
+}  // namespace
+
+RenderFrame BuildRenderFrame(int width, int height) {
+    RenderFrame frame;
+    frame.width = width;
+    frame.height = height;
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    std::vector<const Camera*> screenCameras;
+    for (Camera* camera : cameras) {
+        if (!camera->isActiveAndEnabled()) continue;
+        CameraPass pass = PassOf(*camera, width, height);
+        if (!pass.target) screenCameras.push_back(camera);
+        (pass.target ? frame.textureCameras : frame.screenCameras).push_back(std::move(pass));
+    }
+    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
+        if (!canvas->enabled() || !canvas->isRootCanvas() || canvas->renderMode() == RenderMode::WorldSpace)
+            continue;
+        if (canvas->drawsThroughCamera()) {
+            // A canvas of a camera that does not draw this frame is not drawn either.
+            auto found = std::find(screenCameras.begin(), screenCameras.end(), canvas->worldCamera());
+            if (found != screenCameras.end())
+                AddCanvas(
+                    *canvas,
+                    frame.screenCameras[static_cast<std::size_t>(found - screenCameras.begin())].canvases);
+        } else {
+            AddCanvas(*canvas, frame.overlays);
+        }
+    }
+    auto bySorting = [](const CanvasPass& a, const CanvasPass& b) { return a.sortingOrder < b.sortingOrder; };
+    std::stable_sort(frame.overlays.begin(), frame.overlays.end(), bySorting);
+    for (auto& pass : frame.screenCameras)
+        std::stable_sort(pass.canvases.begin(), pass.canvases.end(), bySorting);
+    return frame;
+}
+
+}  // namespace engine
