@@ -22,8 +22,8 @@ namespace {
 // picture (HOUSEDAYS_UPDATE_GOLDEN=1 writes the picture instead).
 TEST(LevelPictureTest, TheTestLevelLooksAsItsGoldenPicture) {
     const char* content = std::getenv("HOUSEDAYS_CONTENT");
-    const char* golden = std::getenv("HOUSEDAYS_GOLDEN_LEVEL");
-    ASSERT_TRUE(content && golden);
+    const char* golden = HOUSEDAYS_GOLDEN_LEVEL;
+    ASSERT_NE(content, nullptr);
     Engine engine;
     ASSERT_TRUE(ContentLibrary::Mount(content));
     ContentFolder::SetRoot(content);
