@@ -26,7 +26,8 @@ void Release(GLTexture& texture) {
 
 GLTextures::GLTextures() {
     if (TTF_Init() != 0) {
-        Log::Error(std::string("The font library does not start: ") + TTF_GetError() + "; texts are not drawn");
+        Log::Error(std::string("The font library does not start: ") + TTF_GetError() +
+                   "; texts are not drawn");
         _fontMissing = true;
     }
 }
@@ -117,17 +118,20 @@ const GLTexture* GLTextures::Text(const std::string& text, int pixelSize, int wr
     }
     TTF_Font* font = Font(pixelSize);
     if (!font) return nullptr;
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                           static_cast<Uint32>(wrapWidth));
     if (!rendered) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) return nullptr;
     // Flipped so that the first row is the bottom one, as the interface counts.
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) *
+                                      4);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->w * 4);
+        const auto* row =
+            static_cast<const unsigned char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        std::copy(row, row + rgba->w * 4,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(rgba->h - 1 - y) * rgba->w * 4);
     }
     TextEntry& entry = _texts[key];
     entry.gl = Upload(pixels.data(), rgba->w, rgba->h);

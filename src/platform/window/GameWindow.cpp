@@ -40,7 +40,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, bool offscre
         return nullptr;
     }
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen" && !offscreen && !(asked && std::string(asked) == "offscreen")) {
+    if (std::string(SDL_GetCurrentVideoDriver()) == "offscreen" && !offscreen &&
+        !(asked && std::string(asked) == "offscreen")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         error = "no display";
         return nullptr;
@@ -51,8 +52,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, bool offscre
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window->_sdl->window = SDL_CreateWindow("House Days", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window->_sdl->window =
+        SDL_CreateWindow("House Days", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->_sdl->window) {
         error = std::string("no window (") + SDL_GetError() + ")";
         return nullptr;
@@ -91,7 +93,8 @@ bool GameWindow::PumpEvents() {
     auto toScreen = [&](int x, int y) {
         float sx = static_cast<float>(drawWidth) / static_cast<float>(std::max(windowWidth, 1));
         float sy = static_cast<float>(drawHeight) / static_cast<float>(std::max(windowHeight, 1));
-        return Vector2(static_cast<float>(x) * sx, static_cast<float>(drawHeight) - static_cast<float>(y) * sy);
+        return Vector2(static_cast<float>(x) * sx,
+                       static_cast<float>(drawHeight) - static_cast<float>(y) * sy);
     };
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -120,7 +123,8 @@ bool GameWindow::PumpEvents() {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Keyboard::InjectKeyDown(KeyCode::Escape);
+                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+                    Keyboard::InjectKeyDown(KeyCode::Escape);
                 break;
             case SDL_KEYUP:
                 if (event.key.keysym.sym == SDLK_ESCAPE) Keyboard::InjectKeyUp(KeyCode::Escape);
