@@ -92,17 +92,23 @@ void ContactTracker::FindTouches() {
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         TouchRun* run = nullptr;
+        // A manifold nearly always holds one pair; a body of several parts may mix them.
+        int index0 = 0, index1 = 0;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             if (!Touches(point)) continue;
-            ColliderRecord* first = _world.ColliderOf(manifold.getBody0(), point.m_index0);
-            ColliderRecord* second = _world.ColliderOf(manifold.getBody1(), point.m_index1);
-            if (!first || !second) continue;
-            if (first->id > second->id) std::swap(first, second);
-            Key key{first->id, second->id};
-            // A manifold nearly always holds one pair; a body of several parts may mix them.
-            if (!run || run->key != key)
-                run = &_foundRuns.emplace_back(TouchRun{key, first->collider, second->collider, m, p, {}, 0});
+            if (!run || point.m_index0 != index0 || point.m_index1 != index1) {
+                ColliderRecord* first = _world.ColliderOf(manifold.getBody0(), point.m_index0);
+                ColliderRecord* second = _world.ColliderOf(manifold.getBody1(), point.m_index1);
+                if (!first || !second) continue;
+                if (first->id > second->id) std::swap(first, second);
+                index0 = point.m_index0;
+                index1 = point.m_index1;
+                Key key{first->id, second->id};
+                if (!run || run->key != key)
+                    run = &_foundRuns.emplace_back(
+                        TouchRun{key, first->collider, second->collider, m, p, {}, 0});
+            }
             run->pointSum +=
                 (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
             ++run->points;
