@@ -1,7 +1,8 @@
 // Cost of a physics step in a busy level: 200 dynamic bodies dropped into a walled room with 20
 // trigger zones on its floor, stepped 1000 times (20 s of play), contacts included. The same room
-// is also stepped with Bullet alone, set up as the engine sets it up, and the engine's run reports
-// its time over Bullet's as `vs_bullet` (run both benchmarks for it).
+// is also stepped with Bullet alone, with the shapes, masses and settings the engine gives it and
+// the zones' overlaps read from Bullet's manifolds, and the engine's run reports its time over
+// Bullet's as `vs_bullet` (run both benchmarks for it). Times are this thread's processor time.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -161,7 +162,7 @@ public:
             object->setActivationState(ISLAND_SLEEPING);
             object->setWorldTransform(btTransform(
                 btQuaternion::getIdentity(), btVector3(spec.position.x, spec.position.y, spec.position.z)));
-            if (spec.trigger) _triggers.push_back(object.get());
+            object->setUserIndex(spec.trigger ? kTrigger : 0);
             _world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         }
@@ -215,9 +216,8 @@ public:
     }
 
 private:
-    bool IsTrigger(const btCollisionObject* object) const {
-        return std::find(_triggers.begin(), _triggers.end(), object) != _triggers.end();
-    }
+    static constexpr int kTrigger = 1;
+    static bool IsTrigger(const btCollisionObject* object) { return object->getUserIndex() == kTrigger; }
 
     btDefaultCollisionConfiguration _configuration;
     btCollisionDispatcher _dispatcher;
@@ -228,7 +228,6 @@ private:
     std::vector<std::unique_ptr<btCompoundShape>> _compounds;
     std::vector<std::unique_ptr<btCollisionObject>> _objects;
     std::vector<std::unique_ptr<btRigidBody>> _bodies;
-    std::vector<const btCollisionObject*> _triggers;
 };
 
 void BM_BulletStep(benchmark::State& state) {

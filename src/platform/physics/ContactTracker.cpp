@@ -54,9 +54,8 @@ bool Touches(const btManifoldPoint& point) {
 }  // namespace
 
 void ContactTracker::Forget(int colliderId) {
-    auto involves = [colliderId](const auto& pair) {
-        return pair.key.first == colliderId || pair.key.second == colliderId;
-    };
+    auto id = static_cast<std::uint32_t>(colliderId);
+    auto involves = [id](const auto& pair) { return pair.key >> 32 == id || (pair.key & 0xFFFFFFFFu) == id; };
     std::erase_if(_overlaps, involves);
     std::erase_if(_touches, involves);
 }
@@ -75,7 +74,7 @@ void ContactTracker::FindOverlaps() {
             bool recordFirst = record->id < other->id;
             const ColliderRecord& a = recordFirst ? *record : *other;
             const ColliderRecord& b = recordFirst ? *other : *record;
-            _foundOverlaps.push_back({{a.id, b.id}, a.collider, b.collider});
+            _foundOverlaps.push_back({KeyOf(a.id, b.id), a.collider, b.collider});
         }
     }
     // Two triggers that overlap find each other.
@@ -87,37 +86,50 @@ void ContactTracker::FindOverlaps() {
 }
 
 void ContactTracker::FindTouches() {
+    _stillTouching.assign(_touches.size(), PointSum{});
+    _touchKeys.clear();
+    for (const Touch& touch : _touches) _touchKeys.push_back(touch.key);
     _foundRuns.clear();
     btDispatcher& dispatcher = *_world.bullet().getDispatcher();
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
-        TouchRun* run = nullptr;
         // A manifold nearly always holds one pair; a body of several parts may mix them.
+        PointSum* points = nullptr;
+        Key key = 0;
         int index0 = 0, index1 = 0;
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             if (!Touches(point)) continue;
-            if (!run || point.m_index0 != index0 || point.m_index1 != index1) {
+            if (!points || point.m_index0 != index0 || point.m_index1 != index1) {
                 ColliderRecord* first = _world.ColliderOf(manifold.getBody0(), point.m_index0);
                 ColliderRecord* second = _world.ColliderOf(manifold.getBody1(), point.m_index1);
                 if (!first || !second) continue;
                 if (first->id > second->id) std::swap(first, second);
                 index0 = point.m_index0;
                 index1 = point.m_index1;
-                Key key{first->id, second->id};
-                if (!run || run->key != key)
-                    run = &_foundRuns.emplace_back(
-                        TouchRun{key, first->collider, second->collider, m, p, {}, 0});
+                // Other parts of the same pair add to the same sum.
+                Key found = KeyOf(first->id, second->id);
+                if (!points || found != key) {
+                    key = found;
+                    points = &SumFor(TouchRun{key, first->collider, second->collider, m, p, {}});
+                }
             }
-            run->pointSum +=
+            points->sum +=
                 (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
-            ++run->points;
+            ++points->count;
         }
     }
     std::sort(_foundRuns.begin(), _foundRuns.end(), [](const TouchRun& x, const TouchRun& y) {
         if (x.key != y.key) return x.key < y.key;
         return std::pair{x.manifold, x.firstPoint} < std::pair{y.manifold, y.firstPoint};
     });
+}
+
+ContactTracker::PointSum& ContactTracker::SumFor(const TouchRun& run) {
+    auto old = std::lower_bound(_touchKeys.begin(), _touchKeys.end(), run.key);
+    if (old != _touchKeys.end() && *old == run.key)
+        return _stillTouching[static_cast<std::size_t>(old - _touchKeys.begin())];
+    return _foundRuns.emplace_back(run).points;
 }
 
 template <class Visit>
@@ -139,7 +151,7 @@ void ContactTracker::ForEachPoint(const TouchRun* runs, std::size_t count, Visit
                 std::swap(first, second);
                 normal = -normal;
             }
-            if (Key{first->id, second->id} != runs[r].key) continue;
+            if (KeyOf(first->id, second->id) != runs[r].key) continue;
             Vector3 at =
                 (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
             visit(point, at, normal);
@@ -169,7 +181,7 @@ ContactTracker::Change ContactTracker::CollisionEnter(const Touch& touch, const 
         impulseOnA += normal * point.getAppliedImpulse();
         contacts.push_back(ContactPoint{at, normal, point.getDistance()});
     });
-    Vector3 at = touch.pointSum / static_cast<float>(touch.points);
+    Vector3 at = touch.points.sum / static_cast<float>(touch.points.count);
     Vector3 relative = VelocityAt(touch.b, at, true) - VelocityAt(touch.a, at, true);
     change.forA.relativeVelocity = relative;
     change.forB.relativeVelocity = -relative;
@@ -183,7 +195,7 @@ ContactTracker::Change ContactTracker::CollisionEnter(const Touch& touch, const 
 ContactTracker::Change ContactTracker::CollisionExit(const Touch& touch) const {
     Change change{Change::Kind::CollisionExit, touch.a, touch.b, Collision(touch.b, _world.BodyOf(touch.b)),
                   Collision(touch.a, _world.BodyOf(touch.a))};
-    Vector3 at = touch.pointSum / static_cast<float>(touch.points);
+    Vector3 at = touch.points.sum / static_cast<float>(touch.points.count);
     Vector3 relative = VelocityAt(touch.b, at, false) - VelocityAt(touch.a, at, false);
     change.forA.relativeVelocity = relative;
     change.forB.relativeVelocity = -relative;
@@ -210,32 +222,35 @@ void ContactTracker::CompareOverlaps() {
 
 void ContactTracker::CompareTouches() {
     _nextTouches.clear();
-    auto old = _touches.begin();
+    std::size_t old = 0;
+    auto keepOrEnd = [this](std::size_t at) {
+        const Touch& touch = _touches[at];
+        if (_stillTouching[at].count > 0) {
+            _nextTouches.push_back({touch.key, touch.a, touch.b, _stillTouching[at]});
+        } else {
+            _exits.push_back(CollisionExit(touch));
+        }
+    };
     for (std::size_t r = 0; r < _foundRuns.size();) {
-        // The runs of one pair.
+        // The runs of one pair that begins to touch.
         std::size_t end = r + 1;
         while (end < _foundRuns.size() && _foundRuns[end].key == _foundRuns[r].key) ++end;
         const TouchRun& run = _foundRuns[r];
-        Touch touch{run.key, run.a, run.b, run.pointSum, run.points};
+        Touch touch{run.key, run.a, run.b, run.points};
         if (end - r > 1) {
             // Summed again in Bullet's order, so that the sum does not depend on how it was split.
-            touch.pointSum = Vector3::zero();
-            touch.points = 0;
+            touch.points = {};
             ForEachPoint(&_foundRuns[r], end - r, [&touch](const btManifoldPoint&, Vector3 at, Vector3) {
-                touch.pointSum += at;
-                ++touch.points;
+                touch.points.sum += at;
+                ++touch.points.count;
             });
         }
-        for (; old != _touches.end() && old->key < touch.key; ++old) _exits.push_back(CollisionExit(*old));
-        if (old != _touches.end() && old->key == touch.key) {
-            ++old;
-        } else {
-            _changes.push_back(CollisionEnter(touch, &_foundRuns[r], end - r));
-        }
+        for (; old < _touches.size() && _touches[old].key < touch.key; ++old) keepOrEnd(old);
+        _changes.push_back(CollisionEnter(touch, &_foundRuns[r], end - r));
         _nextTouches.push_back(touch);
         r = end;
     }
-    for (; old != _touches.end(); ++old) _exits.push_back(CollisionExit(*old));
+    for (; old < _touches.size(); ++old) keepOrEnd(old);
     _touches.swap(_nextTouches);
 }
 

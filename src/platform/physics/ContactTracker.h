@@ -4,6 +4,7 @@
 // The pairs of both steps are kept as lists sorted by the colliders' instance ids, and the lists
 // are reused from step to step, so that a step in which little changes costs little. Only the
 // components whose classes take a contact callback hear of contacts.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -31,31 +32,38 @@ public:
     void Forget(int colliderId);
 
 private:
-    // The two colliders' instance ids, the smaller first.
-    using Key = std::pair<int, int>;
+    // The two colliders' instance ids (never negative), the smaller in the high half, so that keys
+    // are ordered as the pairs of ids.
+    using Key = std::uint64_t;
+    static Key KeyOf(int smaller, int larger) {
+        return static_cast<Key>(smaller) << 32 | static_cast<std::uint32_t>(larger);
+    }
     // Colliders in the lists are in the world: a collider that leaves is forgotten at once.
     struct Overlap {
         Key key;
         Collider* a;
         Collider* b;
     };
+    // Touching points summed in the order Bullet holds them.
+    struct PointSum {
+        Vector3 sum;
+        int count = 0;
+    };
     struct Touch {
         Key key;
         Collider* a;
         Collider* b;
-        // The sum of the touching points of the last step, and their number.
-        Vector3 pointSum;
-        int points;
+        // The points of the last step.
+        PointSum points;
     };
-    // The touching points of one manifold that belong to one pair, found in a step.
+    // The touching points of one manifold that belong to a pair that did not touch before.
     struct TouchRun {
         Key key;
         Collider* a;
         Collider* b;
         int manifold;
         int firstPoint;
-        Vector3 pointSum;
-        int points;
+        PointSum points;
     };
     struct Change {
         enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit } kind;
@@ -65,6 +73,8 @@ private:
 
     void FindOverlaps();
     void FindTouches();
+    // Where the points of a run go: the sum of a pair that touched before, or the run itself.
+    PointSum& SumFor(const TouchRun& run);
     void CompareOverlaps();
     void CompareTouches();
     // Exits go after the enters of their kind.
@@ -83,6 +93,9 @@ private:
     std::vector<Touch> _touches;
     // Scratch lists, kept for their storage.
     std::vector<Overlap> _foundOverlaps;
+    // The points of this step of each pair in `_touches`, and the runs of the other pairs.
+    std::vector<PointSum> _stillTouching;
+    std::vector<Key> _touchKeys;  // of `_touches`, to look them up
     std::vector<TouchRun> _foundRuns;
     std::vector<detail::ColliderRecord*> _overlapping;
     std::vector<Overlap> _nextOverlaps;
