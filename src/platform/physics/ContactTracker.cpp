@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -238,7 +239,7 @@ void ContactTracker::CompareTouches() {
         const TouchRun& run = _foundRuns[r];
         Touch touch{run.key, run.a, run.b, run.points};
         if (end - r > 1) {
-            // Summed again in Bullet's order, so that the sum does not depend on how it was split.
+            // A pair split over several runs is summed again as one, point by point in Bullet's order.
             touch.points = {};
             ForEachPoint(&_foundRuns[r], end - r, [&touch](const btManifoldPoint&, Vector3 at, Vector3) {
                 touch.points.sum += at;

@@ -5,14 +5,11 @@
 // are reused from step to step, so that a step in which little changes costs little. Only the
 // components whose classes take a contact callback hear of contacts.
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "platform/physics/Collision.h"
-
-class btPersistentManifold;
 
 namespace engine {
 
