@@ -22,12 +22,24 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class ContactTracker;
 struct Collision;
+
+namespace detail {
+// The contact callbacks that a component's class overrides, as bits.
+enum ContactCallbacks : std::uint8_t {
+    kTriggerEnterCallback = 1,
+    kTriggerExitCallback = 2,
+    kCollisionEnterCallback = 4,
+    kCollisionExitCallback = 8,
+    kAllContactCallbacks = 15,
+};
+}  // namespace detail
 
 class Component : public Object {
 public:
     Component() = default;
-    Component(const Component& other) : Object(other) {}
+    Component(const Component& other) : Object(other), _contactCallbacks(other._contactCallbacks) {}
     ~Component() override = default;
 
     GameObject* gameObject() const { return _gameObject; }
@@ -75,6 +87,7 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class Behaviour;
+    friend class ContactTracker;
 
     // Copies this component for Instantiate; empty for types that cannot be copied.
     std::unique_ptr<Component> (*_cloner)(const Component&) = nullptr;
@@ -88,6 +101,8 @@ private:
     bool _enableDelivered = false;
     bool _startCalled = false;
     bool _destroyRequested = false;
+    // Set from the class when the component is added, so that physics calls only those that listen.
+    detail::ContactCallbacks _contactCallbacks = detail::kAllContactCallbacks;
 };
 
 // A component that can be switched on and off; disabled behaviours get no frame calls.
@@ -102,6 +117,29 @@ private:
 };
 
 namespace detail {
+// Taking a callback's address names the class that declares it last: Component itself when no class
+// on the way overrides it. Any other answer, or none (an overload, a private override), counts as
+// listening.
+template <class T>
+concept InheritsTriggerEnter = std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider*)>;
+template <class T>
+concept InheritsTriggerExit = std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider*)>;
+template <class T>
+concept InheritsCollisionEnter =
+    std::is_same_v<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)>;
+template <class T>
+concept InheritsCollisionExit =
+    std::is_same_v<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
+
+template <class T>
+constexpr ContactCallbacks ContactCallbacksOf() {
+    int callbacks = 0;
+    if constexpr (!InheritsTriggerEnter<T>) callbacks |= kTriggerEnterCallback;
+    if constexpr (!InheritsTriggerExit<T>) callbacks |= kTriggerExitCallback;
+    if constexpr (!InheritsCollisionEnter<T>) callbacks |= kCollisionEnterCallback;
+    if constexpr (!InheritsCollisionExit<T>) callbacks |= kCollisionExitCallback;
+    return static_cast<ContactCallbacks>(callbacks);
+}
 
 enum FrameCall : std::uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
 

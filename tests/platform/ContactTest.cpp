@@ -180,6 +180,41 @@ TEST_F(ContactTest, AKinematicBodyMeetingAStaticColliderRaisesAContactWithoutImp
     EXPECT_EQ(body->transform()->position().x, 1.0f);
 }
 
+// Listeners are known by the callbacks their classes override, wherever and however they do.
+class HitLog : public Behaviour {
+public:
+    Strings lines;
+    void OnCollisionEnter(const Collision& collision) override {
+        lines.push_back("hit " + collision.gameObject()->name());
+    }
+};
+class InheritedHitLog : public HitLog {};
+class PrivateHitLog : public Behaviour {
+public:
+    Strings lines;
+
+private:
+    void OnCollisionEnter(const Collision& collision) override {
+        lines.push_back("hit " + collision.gameObject()->name());
+    }
+};
+
+TEST_F(ContactTest, ListenersAreKnownByTheirClassesAndOneAddedDuringAContactHearsItEnd) {
+    BoxCollider* wall = Box("wall", {1.5f, 0, 0}, {1, 4, 4});
+    auto* inherited = wall->gameObject()->AddComponent<InheritedHitLog>();
+    auto* hidden = wall->gameObject()->AddComponent<PrivateHitLog>();
+    SphereCollider* ball = Ball("ball", {0.5f, 0, 0}, 0.5f);
+    Rigidbody* body = Body(ball, 2.0f, false);
+    body->SetVelocity({5, 0, 0});
+    Steps(1);
+    EXPECT_EQ(inherited->lines, (Strings{"hit ball"}));
+    EXPECT_EQ(hidden->lines, (Strings{"hit ball"}));
+    ContactLog* late = Listen(wall);
+    body->SetVelocity({-5, 0, 0});
+    Steps(3);
+    EXPECT_EQ(late->lines, (Strings{"part ball"}));
+}
+
 // What a handler changes does not spoil the contacts still due in the same step.
 class Switcher : public Behaviour {
 public:

@@ -174,4 +174,28 @@ TEST_F(RigidbodyTest, ColliderOnAChildMovesWithTheNearestAncestorBody) {
     EXPECT_NEAR(root->transform()->position().y, 1.5f, 0.02f);
 }
 
+TEST_F(RigidbodyTest, ABodyAddedBelowAnotherTakesTheCollidersUnderItAndGivesThemBackWhenItGoes) {
+    Floor();
+    auto* root = Object("cart", {0, 3, 0});
+    Rigidbody* cart = root->AddComponent<Rigidbody>();
+    cart->SetIsKinematic(true);
+    cart->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    auto* child = GameObject::Create("wheel", root->transform());
+    child->transform()->SetLocalPosition({0, -1, 0});
+    auto* wheel = child->AddComponent<SphereCollider>();
+    wheel->SetRadius(0.5f);
+    Steps(1);
+    Rigidbody* own = Body(wheel);
+    Steps(100);
+    // On a body of its own the wheel drops to the floor while the cart is held.
+    EXPECT_NEAR(child->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_EQ(root->transform()->position().y, 3.0f);
+    Destroy(own);
+    cart->SetIsKinematic(false);
+    Steps(100);
+    // Back on the cart, the wheel holds it up.
+    EXPECT_NEAR(root->transform()->position().y, 3.0f, 0.05f);
+    EXPECT_NEAR(child->transform()->position().y, 0.5f, 0.05f);
+}
+
 }  // namespace

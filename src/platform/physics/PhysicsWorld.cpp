@@ -150,7 +150,14 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     _bodyByObject[owner] = added;
     rigidbody._world = this;
     rigidbody._record = added;
-    for (auto& collider : _colliders) {
+    // Only colliders on the object or below it can belong to the new body.
+    std::vector<ColliderRecord*> below;
+    for (Collider* collider : owner->GetComponentsInChildren<Collider>(true)) {
+        if (Contains(collider)) below.push_back(collider->_record);
+    }
+    std::sort(below.begin(), below.end(),
+              [](const ColliderRecord* x, const ColliderRecord* y) { return x->joined < y->joined; });
+    for (ColliderRecord* collider : below) {
         BodyRecord* nearest = NearestBody(collider->collider->transform());
         if (nearest != collider->body) Attach(*collider, nearest);
     }
@@ -172,9 +179,8 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
         _world->removeRigidBody(record->body.get());
     }
     _bodyByObject.erase(rigidbody.gameObject());
-    for (auto& collider : _colliders) {
-        if (collider->body == record) Attach(*collider, NearestBody(collider->collider->transform()));
-    }
+    std::vector<ColliderRecord*> attached = record->colliders;
+    for (ColliderRecord* collider : attached) Attach(*collider, NearestBody(collider->collider->transform()));
     rigidbody._record = nullptr;
     rigidbody._world = nullptr;
     std::erase_if(_bodies, [record](const auto& owned) { return owned.get() == record; });
@@ -185,6 +191,7 @@ void PhysicsWorld::Add(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
     record->id = collider.GetInstanceID();
+    record->joined = _collidersJoined++;
     ColliderRecord* added = record.get();
     _colliders.push_back(std::move(record));
     collider._world = this;
@@ -197,12 +204,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!record) return;
     _contacts.Forget(record->id);
     RemoveObject(*record);
-    if (record->body) {
-        for (auto& part : record->body->parts) {
-            if (part == record) part = nullptr;
-        }
-        if (record->IsPartOfBody()) record->body->dirty = true;
-    }
+    LeaveBody(*record);
     collider._record = nullptr;
     collider._world = nullptr;
     std::erase_if(_colliders, [record](const auto& owned) { return owned.get() == record; });
@@ -288,17 +290,29 @@ BodyRecord* PhysicsWorld::NearestBody(const Transform* transform) const {
 
 void PhysicsWorld::Attach(ColliderRecord& record, BodyRecord* body) {
     bool solid = !record.collider->isTrigger();
-    if (record.body) {
-        for (auto& part : record.body->parts) {
-            if (part == &record) part = nullptr;
-        }
-        if (record.IsPartOfBody()) record.body->dirty = true;
-    }
+    LeaveBody(record);
     RemoveObject(record);
     record.body = body;
+    if (body) {
+        auto at = std::upper_bound(
+            body->colliders.begin(), body->colliders.end(), &record,
+            [](const ColliderRecord* x, const ColliderRecord* y) { return x->joined < y->joined; });
+        body->colliders.insert(at, &record);
+    }
     record.built = false;
     if (body && solid) body->dirty = true;
     _structureDirty = true;
+}
+
+void PhysicsWorld::LeaveBody(ColliderRecord& record) {
+    BodyRecord* body = record.body;
+    if (!body) return;
+    for (auto& part : body->parts) {
+        if (part == &record) part = nullptr;
+    }
+    if (record.IsPartOfBody()) body->dirty = true;
+    std::erase(body->colliders, &record);
+    record.body = nullptr;
 }
 
 // ---- Building ----
@@ -437,8 +451,8 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
     std::vector<ColliderRecord*> parts;
     float totalVolume = 0;
     Vector3 weighted;
-    for (auto& collider : _colliders) {
-        if (collider->body != &record || collider->trigger || !collider->built) continue;
+    for (ColliderRecord* collider : record.colliders) {
+        if (collider->trigger || !collider->built) continue;
         if (collider->shape.kind == ColliderShape::Kind::Mesh) {
             if (!collider->leftOut) {
                 Log::Warning("Physics: the mesh collider of " + collider->collider->gameObject()->name() +
@@ -453,7 +467,7 @@ void PhysicsWorld::RebuildBody(BodyRecord& record) {
         float volume = Volume(collider->shape);
         totalVolume += volume;
         weighted += collider->partPosition * volume;
-        parts.push_back(collider.get());
+        parts.push_back(collider);
     }
     record.centerOfMass = totalVolume > 0 ? weighted / totalVolume : Vector3::zero();
 

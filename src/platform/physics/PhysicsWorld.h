@@ -5,6 +5,7 @@
 // queries and the tracker use it; game code goes through them.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -44,6 +45,8 @@ struct BodyRecord;
 struct ColliderRecord {
     Collider* collider = nullptr;
     int id = 0;
+    // When it joined the world: the order of everything physics does with colliders.
+    std::uint64_t joined = 0;
     // The body it belongs to: solid colliders are a part of its compound shape, triggers follow it.
     BodyRecord* body = nullptr;
     // What was built, to see when the collider changed.
@@ -77,6 +80,8 @@ struct BodyRecord {
     std::vector<std::unique_ptr<btCollisionShape>> partShapes;
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
+    // Every collider that belongs to it, triggers included, in the order they joined the world.
+    std::vector<ColliderRecord*> colliders;
     // The solid colliders by their index in the compound; null once one has left.
     std::vector<ColliderRecord*> parts;
     // From the object's origin to the centre of mass, in the object's rotated frame.
@@ -148,6 +153,7 @@ public:
 private:
     detail::BodyRecord* NearestBody(const Transform* transform) const;
     void Attach(detail::ColliderRecord& record, detail::BodyRecord* body);
+    void LeaveBody(detail::ColliderRecord& record);
     void FlushStructure();
     void BuildCollider(detail::ColliderRecord& record);
     void RemoveObject(detail::ColliderRecord& record);
@@ -175,6 +181,7 @@ private:
     std::vector<std::unique_ptr<detail::ColliderRecord>> _colliders;
     std::vector<std::unique_ptr<detail::JointRecord>> _joints;
     std::unordered_map<const GameObject*, detail::BodyRecord*> _bodyByObject;
+    std::uint64_t _collidersJoined = 0;
     bool _structureDirty = false;
 
     ContactTracker _contacts;
