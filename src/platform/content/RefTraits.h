@@ -44,10 +44,10 @@ namespace engine::json {
 
 template <class T>
 struct ValueTraits<Ref<T>> {
-    static void Write(const Ref<T>& ref, Json& out) {
+    static void Write(const Ref<T>& ref, Node& out) {
         const GameObject* object = OwnerOf(ref.get());
         if (!object) {
-            out = nullptr;
+            out.SetNull();
             return;
         }
         std::string path = PathOf(*object);
@@ -56,7 +56,7 @@ struct ValueTraits<Ref<T>> {
                 if (auto* type = ComponentRegistry::FindFor(*component)) path += ":" + type->name;
             }
         }
-        out = path;
+        out.SetText(std::move(path));
     }
 
     static bool Read(const Node& node, Ref<T>& ref, Reader& reader) {
