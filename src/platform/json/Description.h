@@ -54,9 +54,9 @@ private:
 };
 
 struct MemberInfo {
-    // How a member is reached: plain functions made once per class and member type (not one per
-    // member, which every unit that sees a description would compile again), and the member
-    // pointer or accessor pair they were made for.
+    // How a member is reached: plain functions of its class and type, and the member pointer or
+    // accessor pair they were made for (no std::function, whose machinery every unit that sees a
+    // description would compile again for each member type).
     using WriteFunction = void (*)(const MemberInfo& member, const void* object, Node& out);
     using ReadFunction = bool (*)(const MemberInfo& member, void* object, const Node& value, Reader& reader);
     // From a derived class to the base class that declares an inherited member.
