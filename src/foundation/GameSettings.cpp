@@ -22,6 +22,12 @@ auto FindFirst(const List& list, Match match) -> decltype(&*list.begin()) {
 
 std::unique_ptr<GameSettings> GameSettings::_instance;
 
+GameSettings::GameSettings(const GameSettings&) = default;
+GameSettings::GameSettings(GameSettings&&) = default;
+GameSettings& GameSettings::operator=(const GameSettings&) = default;
+GameSettings& GameSettings::operator=(GameSettings&&) = default;
+GameSettings::~GameSettings() = default;
+
 void GameSettings::Describe(engine::json::Members<GameSettings>& m) {
     m.Field("_enableCheatBuild", &GameSettings::_enableCheatBuild)
         .Field("_debugMetaStoryEvent", &GameSettings::_debugMetaStoryEvent)

@@ -246,6 +246,15 @@ public:
         return _metaStoryPointRewards;
     }
 
+    // Copied, moved and destroyed out of line: the settings hold many lists of records, which every
+    // unit that copies them would otherwise compile again.
+    GameSettings() = default;
+    GameSettings(const GameSettings&);
+    GameSettings(GameSettings&&);
+    GameSettings& operator=(const GameSettings&);
+    GameSettings& operator=(GameSettings&&);
+    ~GameSettings();
+
     bool operator==(const GameSettings&) const = default;
 
     static void Describe(engine::json::Members<GameSettings>& m);

@@ -27,8 +27,16 @@ protected:
 
     // The loaded progress's pool as it would be saved.
     static std::vector<int> Pool() {
-        return engine::json::Json::parse(engine::json::Write(GameStatistics::Instance()))["_randomLevelsPool"]
-            .get<std::vector<int>>();
+        engine::json::Node saved;
+        std::string error;
+        EXPECT_TRUE(engine::json::Parse(engine::json::Write(GameStatistics::Instance()), saved, error))
+            << error;
+        std::vector<int> pool;
+        engine::json::Reader reader;
+        EXPECT_TRUE(
+            engine::json::ValueTraits<std::vector<int>>::Read(saved.Slot("_randomLevelsPool"), pool, reader))
+            << reader.Error();
+        return pool;
     }
     static std::vector<TrackedCall> Reported() {
         std::vector<TrackedCall> calls = engine::SdkStandIn::TrackedCalls();

@@ -29,7 +29,8 @@ protected:
     }
     // Serves a game block whose override is `text` and applies it as the start-up does.
     void ServeAndApply(const std::string& text) {
-        engine::json::Json block = {{"game_settings", {{"GameSettingsJson", text}}}};
+        engine::json::Node block;
+        block.Slot("game_settings").Slot("GameSettingsJson").SetText(text);
         StartSdk(engine::json::Dump(block));
         ASSERT_EQ(ZeloKit::gameConfig()->GameSettingsJson, text);
         ZeloKit::gameConfig()->ApplyGameSettings();

@@ -9,11 +9,11 @@ namespace engine::json {
 
 template <>
 struct ValueTraits<AudioClipPtr> {
-    static void Write(const AudioClipPtr& clip, Json& out) {
+    static void Write(const AudioClipPtr& clip, Node& out) {
         if (clip) {
-            out = clip->name();
+            out.SetText(clip->name());
         } else {
-            out = nullptr;
+            out.SetNull();
         }
     }
     static bool Read(const Node& node, AudioClipPtr& clip, Reader& reader) {
@@ -32,11 +32,11 @@ struct ValueTraits<AudioClipPtr> {
 
 template <>
 struct ValueTraits<std::shared_ptr<AudioMixer>> {
-    static void Write(const std::shared_ptr<AudioMixer>& mixer, Json& out) {
+    static void Write(const std::shared_ptr<AudioMixer>& mixer, Node& out) {
         if (mixer) {
-            out = mixer->name();
+            out.SetText(mixer->name());
         } else {
-            out = nullptr;
+            out.SetNull();
         }
     }
     static bool Read(const Node& node, std::shared_ptr<AudioMixer>& mixer, Reader& reader) {

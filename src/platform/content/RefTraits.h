@@ -42,21 +42,24 @@ std::string PathOf(const GameObject& object);
 
 namespace engine::json {
 
+// The parts of reading and writing a reference that do not depend on the field's type.
+// Writes the path of `object` (null for none), with the registered type of `component` when given.
+void WriteReference(const GameObject* object, const Component* component, Node& out);
+// The object a reference text names, and the type name after its colon (empty for none); false
+// after reporting to the reader.
+bool FindReferenced(const Node& node, Reader& reader, GameObject*& object, std::string_view& typeName);
+// Whether the component's registered type is the one a reference names (any, for an empty name).
+bool HasTypeName(const Component& component, std::string_view typeName);
+
 template <class T>
 struct ValueTraits<Ref<T>> {
-    static void Write(const Ref<T>& ref, Json& out) {
-        const GameObject* object = OwnerOf(ref.get());
-        if (!object) {
-            out = nullptr;
-            return;
+    static void Write(const Ref<T>& ref, Node& out) {
+        if constexpr (std::is_same_v<T, GameObject>) {
+            WriteReference(ref.get(), nullptr, out);
+        } else {
+            auto* component = dynamic_cast<const Component*>(ref.get());
+            WriteReference(component ? component->gameObject() : nullptr, component, out);
         }
-        std::string path = PathOf(*object);
-        if constexpr (!std::is_same_v<T, GameObject>) {
-            if (auto* component = dynamic_cast<const Component*>(ref.get())) {
-                if (auto* type = ComponentRegistry::FindFor(*component)) path += ":" + type->name;
-            }
-        }
-        out = path;
     }
 
     static bool Read(const Node& node, Ref<T>& ref, Reader& reader) {
@@ -64,18 +67,9 @@ struct ValueTraits<Ref<T>> {
             ref = nullptr;
             return true;
         }
-        if (node.kind != Node::Kind::String)
-            return reader.Fail("expected a path or null, found " + Summarize(node));
-        const ReferenceScope* scope = ReferenceScope::Active();
-        if (!scope) return reader.Fail("references can only be read from content files");
-        std::string_view text = node.text;
+        GameObject* object = nullptr;
         std::string_view typeName;
-        if (auto colon = text.find(':'); colon != std::string_view::npos) {
-            typeName = text.substr(colon + 1);
-            text = text.substr(0, colon);
-        }
-        GameObject* object = scope->FindObject(text);
-        if (!object) return reader.Fail("no object at '" + std::string(text) + "'");
+        if (!FindReferenced(node, reader, object, typeName)) return false;
         T* target = Pick(*object, typeName);
         if (!target) return reader.Fail("'" + node.text + "' is not of the field's type");
         ref = target;
@@ -83,25 +77,12 @@ struct ValueTraits<Ref<T>> {
     }
 
 private:
-    static const GameObject* OwnerOf(const T* target) {
-        if (!target) return nullptr;
-        if constexpr (std::is_same_v<T, GameObject>) {
-            return target;
-        } else {
-            auto* component = dynamic_cast<const Component*>(target);
-            return component ? component->gameObject() : nullptr;
-        }
-    }
-
     static T* Pick(GameObject& object, std::string_view typeName) {
         if constexpr (std::is_same_v<T, GameObject>) {
             return typeName.empty() ? &object : nullptr;
         } else {
             for (Component* component : object.GetComponents<Component>()) {
-                if (!typeName.empty()) {
-                    auto* type = ComponentRegistry::FindFor(*component);
-                    if (!type || type->name != typeName) continue;
-                }
+                if (!HasTypeName(*component, typeName)) continue;
                 if (auto* match = dynamic_cast<T*>(component)) return match;
             }
             return nullptr;

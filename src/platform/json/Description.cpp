@@ -1,5 +1,10 @@
 #include "platform/json/Description.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <numeric>
 
 #include "platform/json/EnumNames.h"
@@ -22,6 +27,26 @@ bool Reader::Fail(std::string_view message) {
     return false;
 }
 
+namespace {
+
+// The part of the object that declares the member: the object itself, or for an inherited
+// member its base class.
+void* Declaring(const MemberInfo& member, void* object) {
+    for (MemberInfo::Upcast upcast : member.upcasts) object = upcast(object);
+    return object;
+}
+
+}  // namespace
+
+// The write functions only read through the pointer they are given.
+void MemberInfo::write(const void* object, Node& out) const {
+    writeMember(*this, Declaring(*this, const_cast<void*>(object)), out);
+}
+
+bool MemberInfo::read(void* object, const Node& value, Reader& reader) const {
+    return readMember(*this, Declaring(*this, object), value, reader);
+}
+
 const MemberInfo* Description::Find(std::string_view key, Scope scope) const {
     for (const auto& entry : _entries) {
         if (entry.TakesPart(scope) && entry.name == key) return &entry;
@@ -32,10 +57,10 @@ const MemberInfo* Description::Find(std::string_view key, Scope scope) const {
     return nullptr;
 }
 
-void Description::Write(const void* object, Json& out) const {
-    out = Json::object();
+void Description::Write(const void* object, Node& out) const {
+    out.SetObject();
     for (const auto& entry : _entries) {
-        if (entry.TakesPart(Scope::Saved)) entry.write(object, out[entry.name]);
+        if (entry.TakesPart(Scope::Saved)) entry.write(object, out.Slot(entry.name));
     }
 }
 
@@ -48,6 +73,51 @@ bool Description::Read(const Node& node, void* object, Reader& reader, Scope sco
         if (!entry->read(object, value, reader)) return false;
     }
     return true;
+}
+
+DescriptionBuilder::DescriptionBuilder(std::string typeName) {
+    _description._typeName = std::move(typeName);
+}
+
+void DescriptionBuilder::SetTypeName(std::string name) {
+    _description._typeName = std::move(name);
+}
+
+void DescriptionBuilder::SetValueRecord() {
+    _description._valueRecord = true;
+}
+
+void DescriptionBuilder::Add(std::string name, bool isProperty, Mark mark, MemberInfo::WriteFunction write,
+                             MemberInfo::ReadFunction read, const void* pointers, std::size_t size) {
+    MemberInfo info;
+    info.name = std::move(name);
+    info.isProperty = isProperty;
+    info.mark = mark;
+    info.writeMember = write;
+    info.readMember = read;
+    std::memcpy(info.pointers.data(), pointers, size);
+    (isProperty ? _properties : _fields).push_back(std::move(info));
+}
+
+void DescriptionBuilder::Inherit(const Description& base, MemberInfo::Upcast upcast) {
+    for (const MemberInfo& entry : base.Entries()) {
+        MemberInfo info = entry;
+        info.upcasts.insert(info.upcasts.begin(), upcast);
+        (entry.isProperty ? _properties : _fields).push_back(std::move(info));
+    }
+}
+
+Description DescriptionBuilder::Build() && {
+    _description._entries = std::move(_fields);
+    for (auto& property : _properties) _description._entries.push_back(std::move(property));
+    return std::move(_description);
+}
+
+std::string DemangledName(const char* mangled) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
 }  // namespace engine::json

@@ -3,20 +3,16 @@
 // their JSON names and marks, each able to write itself from and read itself into an object.
 // Built once per class from the class's Describe (see Members.h); the same description serves
 // saved data, the settings asset, the remote override and scene files.
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/json/Node.h"
 
 namespace engine::json {
-
-// Texts are written through nlohmann's insertion-ordered tree, so keys keep the members' order.
-using Json = nlohmann::ordered_json;
 
 // Where a member takes part.
 enum class Mark : std::uint8_t {
@@ -58,13 +54,27 @@ private:
 };
 
 struct MemberInfo {
+    // How a member is reached: plain functions of its class and type, and the member pointer or
+    // accessor pair they were made for (no std::function, whose machinery every unit that sees a
+    // description would compile again for each member type).
+    using WriteFunction = void (*)(const MemberInfo& member, const void* object, Node& out);
+    using ReadFunction = bool (*)(const MemberInfo& member, void* object, const Node& value, Reader& reader);
+    // From a derived class to the base class that declares an inherited member.
+    using Upcast = void* (*)(void* object);
+    static constexpr std::size_t kPointerBytes = 32;
+
     std::string name;
     bool isProperty = false;
     Mark mark = Mark::Saved;
-    std::function<void(const void* object, Json& out)> write;
+    WriteFunction writeMember = nullptr;
+    ReadFunction readMember = nullptr;
+    std::array<unsigned char, kPointerBytes> pointers{};
+    std::vector<Upcast> upcasts;  // the object's own class first
+
+    void write(const void* object, Node& out) const;
     // Sets the member from the value: sequences and maps are replaced, records merged, value
     // records replaced whole. False after reporting to the reader.
-    std::function<bool(void* object, const Node& value, Reader& reader)> read;
+    bool read(void* object, const Node& value, Reader& reader) const;
 
     bool TakesPart(Scope scope) const {
         return (static_cast<std::uint8_t>(mark) & static_cast<std::uint8_t>(scope)) != 0;
@@ -84,18 +94,41 @@ public:
     const MemberInfo* Find(std::string_view key, Scope scope) const;
 
     // Writes the saved members as one object.
-    void Write(const void* object, Json& out) const;
+    void Write(const void* object, Node& out) const;
     // Applies an object's keys in text order; unknown keys are skipped, missing ones leave the
     // member as it is.
     bool Read(const Node& node, void* object, Reader& reader, Scope scope = Scope::Saved) const;
 
 private:
-    template <class T>
-    friend class Members;
+    friend class DescriptionBuilder;
 
     std::string _typeName;
     bool _valueRecord = false;
     std::vector<MemberInfo> _entries;
 };
+
+// Collects a class's members for Members<T> (Members.h). Out of the template, so that a
+// description costs its class's unit one call per member.
+class DescriptionBuilder {
+public:
+    explicit DescriptionBuilder(std::string typeName);
+
+    void SetTypeName(std::string name);
+    void SetValueRecord();
+    // `pointers` holds `size` bytes of the member pointer or accessor pair the functions read.
+    void Add(std::string name, bool isProperty, Mark mark, MemberInfo::WriteFunction write,
+             MemberInfo::ReadFunction read, const void* pointers, std::size_t size);
+    // The members of a base class, reached from the derived class through `upcast`.
+    void Inherit(const Description& base, MemberInfo::Upcast upcast);
+    Description Build() &&;
+
+private:
+    Description _description;
+    std::vector<MemberInfo> _fields;
+    std::vector<MemberInfo> _properties;
+};
+
+// The compiler's spelling of a type, namespaces included.
+std::string DemangledName(const char* mangled);
 
 }  // namespace engine::json

@@ -13,14 +13,12 @@
 
 namespace engine::json {
 
-// Compact text; invalid UTF-8 in strings is replaced, never thrown on.
-std::string Dump(const Json& json);
-
+// Compact text (see Dump in Node.h).
 template <class T>
 std::string Write(const T& value) {
-    Json json;
-    ValueTraits<T>::Write(value, json);
-    return Dump(json);
+    Node node;
+    ValueTraits<T>::Write(value, node);
+    return Dump(node);
 }
 
 // Reads a whole value: starts from the type's defaults; out changes only on success.

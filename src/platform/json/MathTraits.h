@@ -66,10 +66,10 @@ struct FloatComponentsTraits {
     using Component = std::remove_cvref_t<decltype(std::declval<V&>().*Layout::members[0])>;
     static constexpr std::size_t N = Layout::names.size();
 
-    static void Write(const V& value, Json& out) {
-        out = Json::object();
+    static void Write(const V& value, Node& out) {
+        out.SetObject();
         for (std::size_t i = 0; i < N; ++i)
-            ValueTraits<Component>::Write(value.*Layout::members[i], out[std::string(Layout::names[i])]);
+            ValueTraits<Component>::Write(value.*Layout::members[i], out.Slot(Layout::names[i]));
     }
 
     static bool Read(const Node& node, V& value, Reader& reader) {
@@ -116,7 +116,7 @@ struct ValueTraits<Rect> : FloatComponentsTraits<Rect> {};
 // Quaternions are kept unit length; all zeros is no rotation at all and is refused.
 template <>
 struct ValueTraits<Quaternion> {
-    static void Write(const Quaternion& q, Json& out) { FloatComponentsTraits<Quaternion>::Write(q, out); }
+    static void Write(const Quaternion& q, Node& out) { FloatComponentsTraits<Quaternion>::Write(q, out); }
     static bool Read(const Node& node, Quaternion& q, Reader& reader) {
         Quaternion read = q;
         if (!FloatComponentsTraits<Quaternion>::Read(node, read, reader)) return false;

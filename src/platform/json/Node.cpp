@@ -104,7 +104,107 @@ private:
     std::string _error;
 };
 
+// nlohmann's insertion-ordered tree writes the texts: its number forms (0.1, 1.0, 1e+20, null
+// for what is not finite) and its replacement of invalid UTF-8 are the ones saved files have.
+using OrderedJson = nlohmann::ordered_json;
+
+OrderedJson ToOrderedJson(const Node& node) {
+    switch (node.kind) {
+        case Node::Kind::Null:
+            return nullptr;
+        case Node::Kind::Boolean:
+            return node.boolean;
+        case Node::Kind::Integer:
+            return node.integer;
+        case Node::Kind::Unsigned:
+            return node.unsignedValue;
+        case Node::Kind::Float:
+            return node.number;
+        case Node::Kind::String:
+            return node.text;
+        case Node::Kind::Array: {
+            OrderedJson array = OrderedJson::array();
+            for (const Node& item : node.items) array.push_back(ToOrderedJson(item));
+            return array;
+        }
+        case Node::Kind::Object: {
+            // Appended to the underlying list: the map's own insert would search it for every key.
+            OrderedJson object = OrderedJson::object();
+            auto& list = static_cast<std::vector<std::pair<const std::string, OrderedJson>>&>(
+                object.get_ref<OrderedJson::object_t&>());
+            list.reserve(node.members.size());
+            for (const auto& [key, value] : node.members) list.emplace_back(key, ToOrderedJson(value));
+            return object;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void Node::SetNull() {
+    *this = Node();
+}
+
+void Node::SetBoolean(bool value) {
+    *this = Node();
+    kind = Kind::Boolean;
+    boolean = value;
+}
+
+void Node::SetInteger(std::int64_t value) {
+    *this = Node();
+    kind = Kind::Integer;
+    integer = value;
+}
+
+void Node::SetUnsigned(std::uint64_t value) {
+    if (value <= static_cast<std::uint64_t>(INT64_MAX)) return SetInteger(static_cast<std::int64_t>(value));
+    *this = Node();
+    kind = Kind::Unsigned;
+    unsignedValue = value;
+}
+
+void Node::SetNumber(double value) {
+    *this = Node();
+    kind = Kind::Float;
+    number = value;
+}
+
+void Node::SetText(std::string value) {
+    *this = Node();
+    kind = Kind::String;
+    text = std::move(value);
+}
+
+void Node::SetArray() {
+    *this = Node();
+    kind = Kind::Array;
+}
+
+void Node::SetObject() {
+    *this = Node();
+    kind = Kind::Object;
+}
+
+Node& Node::Slot(std::string_view key) {
+    if (kind != Kind::Object) SetObject();
+    for (auto& member : members) {
+        if (member.key == key) return member.value;
+    }
+    members.push_back({std::string(key), Node()});
+    return members.back().value;
+}
+
+Node& Node::Append() {
+    if (kind != Kind::Array) SetArray();
+    items.emplace_back();
+    return items.back();
+}
+
+std::string Dump(const Node& node) {
+    return ToOrderedJson(node).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
 
 std::string Summarize(const Node& node) {
     switch (node.kind) {

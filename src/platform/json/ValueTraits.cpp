@@ -1,5 +1,6 @@
 #include "platform/json/ValueTraits.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace engine::json {
@@ -70,6 +71,14 @@ bool ReadDouble(const Node& node, double& value, Reader& reader) {
         default:
             return reader.Fail("expected a number, found " + Summarize(node));
     }
+}
+
+void WriteFloat(float value, Node& out) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    double wide = 0;
+    std::from_chars(buffer, end, wide);
+    out.SetNumber(wide);
 }
 
 bool ParseInteger(std::string_view text, std::int64_t& value) {

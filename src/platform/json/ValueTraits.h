@@ -4,7 +4,6 @@
 // no kind of value stands in for another (true is no number, 1 is no flag). The one exception is
 // null for a string, which the saved texts hold where a string was never set: it reads as the
 // empty text (a string that may be absent is a std::optional, which reads null as absent).
-#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <deque>
@@ -27,6 +26,8 @@ bool ReadUnsigned(const Node& node, std::uint64_t& value, Reader& reader);
 bool ReadDouble(const Node& node, double& value, Reader& reader);
 // A map key spelled as a decimal number.
 bool ParseInteger(std::string_view text, std::int64_t& value);
+// Through the float's shortest decimal form, so 0.1f is written as 0.1.
+void WriteFloat(float value, Node& out);
 
 template <class I>
 bool FitInteger(std::int64_t wide, I& value, Reader& reader) {
@@ -42,7 +43,7 @@ bool FitInteger(std::int64_t wide, I& value, Reader& reader) {
 
 template <>
 struct ValueTraits<bool> {
-    static void Write(bool value, Json& out) { out = value; }
+    static void Write(bool value, Node& out) { out.SetBoolean(value); }
     static bool Read(const Node& node, bool& value, Reader& reader) {
         if (node.kind != Node::Kind::Boolean)
             return reader.Fail("expected true or false, found " + Summarize(node));
@@ -53,11 +54,11 @@ struct ValueTraits<bool> {
 
 template <class I>
 requires std::integral<I> &&(!std::same_as<I, bool>)struct ValueTraits<I> {
-    static void Write(I value, Json& out) {
+    static void Write(I value, Node& out) {
         if constexpr (std::is_signed_v<I>) {
-            out = static_cast<std::int64_t>(value);
+            out.SetInteger(value);
         } else {
-            out = static_cast<std::uint64_t>(value);
+            out.SetUnsigned(value);
         }
     }
     static bool Read(const Node& node, I& value, Reader& reader) {
@@ -75,16 +76,11 @@ requires std::integral<I> &&(!std::same_as<I, bool>)struct ValueTraits<I> {
 
 template <std::floating_point F>
 struct ValueTraits<F> {
-    static void Write(F value, Json& out) {
+    static void Write(F value, Node& out) {
         if constexpr (std::is_same_v<F, float>) {
-            // Through the shortest decimal form of the float, so 0.1f is written as 0.1.
-            char buffer[32];
-            auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-            double wide = 0;
-            std::from_chars(buffer, end, wide);
-            out = wide;
+            WriteFloat(value, out);
         } else {
-            out = static_cast<double>(value);
+            out.SetNumber(static_cast<double>(value));
         }
     }
     static bool Read(const Node& node, F& value, Reader& reader) {
@@ -100,7 +96,7 @@ struct ValueTraits<F> {
 
 template <>
 struct ValueTraits<std::string> {
-    static void Write(const std::string& value, Json& out) { out = value; }
+    static void Write(const std::string& value, Node& out) { out.SetText(value); }
     static bool Read(const Node& node, std::string& value, Reader& reader) {
         if (node.kind == Node::Kind::Null) {
             value.clear();
@@ -116,11 +112,11 @@ struct ValueTraits<std::string> {
 // A value that may be absent is written as null.
 template <class V>
 struct ValueTraits<std::optional<V>> {
-    static void Write(const std::optional<V>& value, Json& out) {
+    static void Write(const std::optional<V>& value, Node& out) {
         if (value) {
             ValueTraits<V>::Write(*value, out);
         } else {
-            out = nullptr;
+            out.SetNull();
         }
     }
     static bool Read(const Node& node, std::optional<V>& value, Reader& reader) {
@@ -141,7 +137,7 @@ template <class E>
 requires std::is_enum_v<E>
 struct ValueTraits<E> {
     using Underlying = std::underlying_type_t<E>;
-    static void Write(E value, Json& out) {
+    static void Write(E value, Node& out) {
         ValueTraits<Underlying>::Write(static_cast<Underlying>(value), out);
     }
     static bool Read(const Node& node, E& value, Reader& reader) {
@@ -223,18 +219,15 @@ bool ReadSequence(const Node& node, Sequence& value, Reader& reader, Add add) {
 }
 
 template <class Sequence>
-void WriteSequence(const Sequence& value, Json& out) {
-    out = Json::array();
-    for (const auto& element : value) {
-        Json item;
-        ValueTraits<std::remove_cvref_t<decltype(element)>>::Write(element, item);
-        out.push_back(std::move(item));
-    }
+void WriteSequence(const Sequence& value, Node& out) {
+    out.SetArray();
+    for (const auto& element : value)
+        ValueTraits<std::remove_cvref_t<decltype(element)>>::Write(element, out.Append());
 }
 
 template <class V>
 struct ValueTraits<std::vector<V>> {
-    static void Write(const std::vector<V>& value, Json& out) { WriteSequence(value, out); }
+    static void Write(const std::vector<V>& value, Node& out) { WriteSequence(value, out); }
     static bool Read(const Node& node, std::vector<V>& value, Reader& reader) {
         return ReadSequence<std::vector<V>, V>(node, value, reader, [](std::vector<V>& into, V&& element) {
             into.push_back(std::move(element));
@@ -246,7 +239,7 @@ struct ValueTraits<std::vector<V>> {
 // callers hold references into them.
 template <class V>
 struct ValueTraits<std::deque<V>> {
-    static void Write(const std::deque<V>& value, Json& out) { WriteSequence(value, out); }
+    static void Write(const std::deque<V>& value, Node& out) { WriteSequence(value, out); }
     static bool Read(const Node& node, std::deque<V>& value, Reader& reader) {
         return ReadSequence<std::deque<V>, V>(node, value, reader, [](std::deque<V>& into, V&& element) {
             into.push_back(std::move(element));
@@ -257,7 +250,7 @@ struct ValueTraits<std::deque<V>> {
 template <class V, class Hash>
 struct ValueTraits<OrderedSet<V, Hash>> {
     using Set = OrderedSet<V, Hash>;
-    static void Write(const Set& value, Json& out) { WriteSequence(value, out); }
+    static void Write(const Set& value, Node& out) { WriteSequence(value, out); }
     static bool Read(const Node& node, Set& value, Reader& reader) {
         return ReadSequence<Set, V>(node, value, reader, [](Set& into, V&& element) { into.Add(element); });
     }
@@ -267,9 +260,9 @@ struct ValueTraits<OrderedSet<V, Hash>> {
 template <class K, class V, class Hash>
 struct ValueTraits<OrderedMap<K, V, Hash>> {
     using Map = OrderedMap<K, V, Hash>;
-    static void Write(const Map& value, Json& out) {
-        out = Json::object();
-        for (const auto& [key, item] : value) ValueTraits<V>::Write(item, out[KeyTraits<K>::ToKey(key)]);
+    static void Write(const Map& value, Node& out) {
+        out.SetObject();
+        for (const auto& [key, item] : value) ValueTraits<V>::Write(item, out.Slot(KeyTraits<K>::ToKey(key)));
     }
     static bool Read(const Node& node, Map& value, Reader& reader) {
         if (node.kind != Node::Kind::Object)
@@ -292,7 +285,7 @@ struct ValueTraits<OrderedMap<K, V, Hash>> {
 // the members its text omits fall back to their defaults.
 template <Described R>
 struct ValueTraits<R> {
-    static void Write(const R& value, Json& out) { DescriptionOf<R>().Write(&value, out); }
+    static void Write(const R& value, Node& out) { DescriptionOf<R>().Write(&value, out); }
     static bool Read(const Node& node, R& value, Reader& reader) {
         const Description& description = DescriptionOf<R>();
         if (!description.IsValueRecord()) return description.Read(node, &value, reader);

@@ -10,16 +10,16 @@ namespace engine::json {
 
 template <>
 struct ValueTraits<MaterialPtr> {
-    static void Write(const MaterialPtr& material, Json& out) {
+    static void Write(const MaterialPtr& material, Node& out) {
         if (!material) {
-            out = nullptr;
+            out.SetNull();
             return;
         }
-        out = Json::object();
-        out["shader"] = material->shaderName();
-        ValueTraits<Color>::Write(material->GetColor("_Color"), out["color"]);
-        ValueTraits<Color>::Write(material->GetColor("_EmissionColor"), out["emission"]);
-        if (auto texture = material->GetTexture("_MainTex")) out["texture"] = texture->name();
+        out.SetObject();
+        out.Slot("shader").SetText(material->shaderName());
+        ValueTraits<Color>::Write(material->GetColor("_Color"), out.Slot("color"));
+        ValueTraits<Color>::Write(material->GetColor("_EmissionColor"), out.Slot("emission"));
+        if (auto texture = material->GetTexture("_MainTex")) out.Slot("texture").SetText(texture->name());
     }
     static bool Read(const Node& node, MaterialPtr& material, Reader& reader) {
         if (node.kind == Node::Kind::Null) {

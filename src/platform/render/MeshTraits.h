@@ -7,11 +7,11 @@ namespace engine::json {
 
 template <>
 struct ValueTraits<MeshPtr> {
-    static void Write(const MeshPtr& mesh, Json& out) {
+    static void Write(const MeshPtr& mesh, Node& out) {
         if (mesh) {
-            out = mesh->name;
+            out.SetText(mesh->name);
         } else {
-            out = nullptr;
+            out.SetNull();
         }
     }
     static bool Read(const Node& node, MeshPtr& mesh, Reader& reader) {

@@ -7,11 +7,11 @@ namespace engine::json {
 
 template <>
 struct ValueTraits<SpritePtr> {
-    static void Write(const SpritePtr& sprite, Json& out) {
+    static void Write(const SpritePtr& sprite, Node& out) {
         if (sprite) {
-            out = sprite->name;
+            out.SetText(sprite->name);
         } else {
-            out = nullptr;
+            out.SetNull();
         }
     }
     static bool Read(const Node& node, SpritePtr& sprite, Reader& reader) {

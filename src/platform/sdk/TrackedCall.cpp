@@ -1,18 +1,24 @@
 #include "platform/sdk/TrackedCall.h"
 
-#include "platform/json/Json.h"
+#include "platform/json/Node.h"
 
 namespace engine {
 
 std::string ToJsonLine(const TrackedCall& tracked) {
-    json::Json line = json::Json::object();
-    line["call"] = tracked.call;
-    if (!tracked.event.empty()) line["event"] = tracked.event;
-    json::Json args = json::Json::array();
+    json::Node line;
+    line.SetObject();
+    line.Slot("call").SetText(tracked.call);
+    if (!tracked.event.empty()) line.Slot("event").SetText(tracked.event);
+    json::Node& args = line.Slot("args");
+    args.SetArray();
     for (const auto& arg : tracked.args) {
-        std::visit([&](const auto& value) { args.push_back(value); }, arg);
+        json::Node& item = args.Append();
+        if (const int* number = std::get_if<int>(&arg)) {
+            item.SetInteger(*number);
+        } else {
+            item.SetText(std::get<std::string>(arg));
+        }
     }
-    line["args"] = std::move(args);
     return json::Dump(line);
 }
 
