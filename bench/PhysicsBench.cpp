@@ -96,25 +96,25 @@ public:
 };
 
 void BuildRoom() {
-    for (const StaticBox& spec : StaticBoxes()) {
+    for (const StaticBox& layout : StaticBoxes()) {
         auto* object = GameObject::Create("static");
-        object->transform()->SetPosition(spec.position);
+        object->transform()->SetPosition(layout.position);
         auto* box = object->AddComponent<BoxCollider>();
-        box->SetSize(spec.size);
-        box->SetIsTrigger(spec.trigger);
-        if (spec.trigger) object->AddComponent<Counter>();
+        box->SetSize(layout.size);
+        box->SetIsTrigger(layout.trigger);
+        if (layout.trigger) object->AddComponent<Counter>();
     }
-    for (const Body& spec : Bodies()) {
+    for (const Body& layout : Bodies()) {
         auto* object = GameObject::Create("body");
-        object->transform()->SetPosition(spec.position);
-        if (spec.box) {
+        object->transform()->SetPosition(layout.position);
+        if (layout.box) {
             object->AddComponent<BoxCollider>()->SetSize(kCrateSize);
         } else {
             object->AddComponent<SphereCollider>()->SetRadius(kBallRadius);
         }
         auto* body = object->AddComponent<Rigidbody>();
-        body->SetVelocity(spec.velocity);
-        body->SetMass(spec.mass);
+        body->SetVelocity(layout.velocity);
+        body->SetMass(layout.mass);
     }
 }
 
@@ -150,27 +150,28 @@ public:
         : _dispatcher(&_configuration), _world(&_dispatcher, &_broadphase, &_solver, &_configuration) {
         _dispatcher.setDispatcherFlags(0);
         _world.setGravity(btVector3(0, -9.81f, 0));
-        for (const StaticBox& spec : StaticBoxes()) {
-            btVector3 half(spec.size.x / 2, spec.size.y / 2, spec.size.z / 2);
+        for (const StaticBox& layout : StaticBoxes()) {
+            btVector3 half(layout.size.x / 2, layout.size.y / 2, layout.size.z / 2);
             auto& shape = _shapes.emplace_back(std::make_unique<btBoxShape>(half));
             shape->setMargin(BoxMargin(half));
             auto& object = _objects.emplace_back(std::make_unique<btCollisionObject>());
             object->setCollisionShape(shape.get());
             object->setFriction(kFriction);
             object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
-                                      (spec.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+                                      (layout.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
             object->setActivationState(ISLAND_SLEEPING);
-            object->setWorldTransform(btTransform(
-                btQuaternion::getIdentity(), btVector3(spec.position.x, spec.position.y, spec.position.z)));
-            object->setUserIndex(spec.trigger ? kTrigger : 0);
+            object->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(),
+                            btVector3(layout.position.x, layout.position.y, layout.position.z)));
+            object->setUserIndex(layout.trigger ? kTrigger : 0);
             _world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
                                       btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
         }
         // The engine's angular drag as Bullet's damping for this step.
         btScalar angularDamping = 1.0f - std::pow(1.0f + kAngularDrag * kStep, -1.0f / kStep);
-        for (const Body& spec : Bodies()) {
+        for (const Body& layout : Bodies()) {
             btCollisionShape* shape;
-            if (spec.box) {
+            if (layout.box) {
                 btVector3 half(kCrateSize.x / 2, kCrateSize.y / 2, kCrateSize.z / 2);
                 shape = _shapes.emplace_back(std::make_unique<btBoxShape>(half)).get();
                 shape->setMargin(BoxMargin(half));
@@ -181,13 +182,14 @@ public:
             auto& compound = _compounds.emplace_back(std::make_unique<btCompoundShape>(false));
             compound->addChildShape(btTransform::getIdentity(), shape);
             btVector3 inertia;
-            compound->calculateLocalInertia(spec.mass, inertia);
-            btRigidBody::btRigidBodyConstructionInfo info(spec.mass, nullptr, compound.get(), inertia);
+            compound->calculateLocalInertia(layout.mass, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(layout.mass, nullptr, compound.get(), inertia);
             info.m_friction = kFriction;
             auto& body = _bodies.emplace_back(std::make_unique<btRigidBody>(info));
-            body->setWorldTransform(btTransform(
-                btQuaternion::getIdentity(), btVector3(spec.position.x, spec.position.y, spec.position.z)));
-            body->setLinearVelocity(btVector3(spec.velocity.x, spec.velocity.y, spec.velocity.z));
+            body->setWorldTransform(
+                btTransform(btQuaternion::getIdentity(),
+                            btVector3(layout.position.x, layout.position.y, layout.position.z)));
+            body->setLinearVelocity(btVector3(layout.velocity.x, layout.velocity.y, layout.velocity.z));
             body->setDamping(0, angularDamping);
             _world.addRigidBody(body.get());
         }
