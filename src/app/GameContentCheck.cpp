@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/content/ContentCheck.h"
+#include "platform/render/Mesh.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ GameContentReport CheckGameContent() {
     for (const engine::ContentError& error : engine::ContentCheck::Run(scenes))
         report.errors.push_back(error);
     for (const engine::ContentError& error : CheckCharacterAnimators()) report.errors.push_back(error);
+    for (const engine::ContentError& error : engine::Meshes::CheckContent()) report.errors.push_back(error);
 
     // Level scenes are authored with their levels; until then the settings may name ones that do not
     // exist yet, and the game stays home when one is asked for.

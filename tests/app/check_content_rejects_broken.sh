@@ -39,4 +39,8 @@ expect "sed -i 's|\"_daysPerWeek\": *[0-9]*|\"_daysPerWeek\": 0|' settings/GameS
   "settings/GameSettings.json: GameSettings: _daysPerWeek: 0 is below 1"
 expect "python3 -c 'import json; p=\"settings/GameSettings.json\"; d=json.load(open(p)); d[\"_levels\"]=[]; json.dump(d, open(p, \"w\"))'" \
   "settings/GameSettings.json: GameSettings: _levels: [] is empty"
+expect "sed -i 's|\"primitive\": \"Sphere\"|\"primitive\": \"Torus\"|' meshes.json" \
+  "meshes.json: Sphere: primitive: 'Torus' is not a built-in primitive"
+expect "sed -i 's|\"name\": \"Action_Sit_Relax\", \"type\": \"Trigger\"|\"name\": \"Action_Sit_Relax\", \"type\": \"Float\"|' animators/NPC.json" \
+  "animators/NPC.json: FullBody/anyState[35]/conditions[0]: mode: does not fit the parameter 'Action_Sit_Relax'"
 echo "broken content rejected"

@@ -44,8 +44,9 @@ bool ReadPart(const json::Node& node, const std::string& path, MeshPart& part,
     for (const auto& field : node.members) {
         if (field.key == "primitive") {
             if (field.value.kind != Kind::String || !PrimitiveGeometry(field.value.text)) {
-                errors.push_back(
-                    {kFile, path, field.key, "not a built-in primitive: " + json::Summarize(field.value)});
+                std::string shown = field.value.kind == Kind::String ? "'" + field.value.text + "'"
+                                                                     : json::Summarize(field.value);
+                errors.push_back({kFile, path, field.key, shown + " is not a built-in primitive"});
                 good = false;
             } else {
                 part.primitive = field.value.text;
@@ -93,20 +94,21 @@ std::vector<MeshPtr> ReadList(std::vector<ContentError>& errors) {
             continue;
         }
         std::string name;
+        for (const auto& field : entry.members) {
+            if (field.key == "name" && field.value.kind == Kind::String && !field.value.text.empty())
+                name = field.value.text;
+        }
+        if (name.empty()) {
+            errors.push_back({kFile, path, "name", "missing"});
+            continue;
+        }
+        path = name;
         int blendShapes = 0;
         std::vector<MeshPart> parts;
         MeshPart single;
         bool good = ReadPart(entry, path, single, errors, true);
         for (const auto& field : entry.members) {
-            if (field.key == "name") {
-                if (field.value.kind == Kind::String && !field.value.text.empty()) {
-                    name = field.value.text;
-                    path = name;
-                } else {
-                    errors.push_back({kFile, path, "name", "expected a name"});
-                    good = false;
-                }
-            } else if (field.key == "blendShapes") {
+            if (field.key == "blendShapes") {
                 if (field.value.kind == Kind::Integer && field.value.integer >= 0 &&
                     field.value.integer <= 256) {
                     blendShapes = static_cast<int>(field.value.integer);
@@ -118,11 +120,11 @@ std::vector<MeshPtr> ReadList(std::vector<ContentError>& errors) {
                 for (std::size_t p = 0; p < field.value.items.size(); ++p) {
                     MeshPart part;
                     std::string partPath = path + "/parts[" + std::to_string(p) + "]";
-                    if (field.value.items[p].kind != Kind::Object ||
-                        !ReadPart(field.value.items[p], partPath, part, errors, false) ||
-                        part.primitive.empty()) {
-                        if (part.primitive.empty())
-                            errors.push_back({kFile, partPath, "primitive", "missing"});
+                    const json::Node& item = field.value.items[p];
+                    bool read = item.kind == Kind::Object && ReadPart(item, partPath, part, errors, false);
+                    if (read && part.primitive.empty())
+                        errors.push_back({kFile, partPath, "primitive", "missing"});
+                    if (!read || part.primitive.empty()) {
                         good = false;
                         continue;
                     }
@@ -131,11 +133,7 @@ std::vector<MeshPtr> ReadList(std::vector<ContentError>& errors) {
             }
         }
         if (!single.primitive.empty()) parts.insert(parts.begin(), single);
-        if (name.empty()) {
-            errors.push_back({kFile, path, "name", "missing"});
-            continue;
-        }
-        if (parts.empty()) {
+        if (good && parts.empty()) {
             errors.push_back({kFile, path, "primitive", "a mesh names a primitive or a list of parts"});
             continue;
         }
