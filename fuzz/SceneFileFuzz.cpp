@@ -2,6 +2,7 @@
 // the authored prefabs at hand, and plays the scene for a few frames before unloading it. Nothing
 // may crash: a bad file builds nothing and says why, a good one wakes its components with whatever
 // fields it gave them, and everything is destroyed again once the scene is unloaded.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -33,8 +34,11 @@ void BuildFile(engine::Scene scene) {
             roots, errors);
         return nullptr;
     });
-    if (built != errors.empty() || (!built && !roots.empty())) __builtin_trap();
-    for (engine::GameObject* root : roots) engine::Engine::Current().MoveToScene(root, scene.handle());
+    // A file builds exactly when it has no error (warnings, such as an unset reference, do not stop it).
+    bool failed =
+        std::any_of(errors.begin(), errors.end(), [](const engine::ContentError& e) { return !e.warning; });
+    if (built == failed || (!built && !roots.empty())) __builtin_trap();
+    for (engine::GameObject* root : roots) engine::SceneManager::MoveGameObjectToScene(root, scene);
 }
 
 }  // namespace

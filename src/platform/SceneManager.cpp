@@ -1,7 +1,9 @@
 #include "platform/SceneManager.h"
 
 #include "platform/EngineScenes.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Transform.h"
 
 namespace engine {
 namespace {
@@ -155,6 +157,11 @@ Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
 }
 Event<Scene>& SceneManager::sceneUnloaded() {
     return State().sceneUnloaded;
+}
+
+void SceneManager::MoveGameObjectToScene(GameObject* root, Scene scene) {
+    if (!root || root->transform()->parent()) return;
+    EngineInternal().MoveToScene(root, scene.handle());
 }
 
 }  // namespace engine

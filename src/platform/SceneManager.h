@@ -50,6 +50,9 @@ public:
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene,
                                                             std::function<void()> completed = {});
 
+    // Moves a root object, with everything below it, into a loaded scene (as a scene's builder places
+    // the objects it built); a child or a missing object is left where it is.
+    static void MoveGameObjectToScene(GameObject* root, Scene scene);
     static Scene GetActiveScene();
     static bool SetActiveScene(Scene scene);
     static int sceneCount();
