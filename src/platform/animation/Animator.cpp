@@ -75,7 +75,8 @@ Animator::Animator(const Animator& other)
 }
 
 Animator::~Animator() {
-    if (_registered && Engine::HasCurrent()) Engine::Current().Service<AnimatorSystem>().Remove(this);
+    if (!_registered || !Engine::HasCurrent()) return;
+    if (auto* system = Engine::Current().FindService<AnimatorSystem>()) system->Remove(this);
 }
 
 void Animator::Awake() {
