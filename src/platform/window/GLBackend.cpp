@@ -260,6 +260,15 @@ std::shared_ptr<GLBackend> GLBackend::Create(std::string& error) {
     return backend;
 }
 
+void GLBackend::UseTexture(GLProgram& program, const GLTexture* texture) {
+    glUniform1i(program.Uniform("uTextured"), texture ? 1 : 0);
+    if (!texture) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture->id);
+    glUniform1i(program.Uniform("uTexture"), 0);
+    ++_stateChanges;
+}
+
 void GLBackend::Draw(const RenderFrame& frame) {
     _drawCalls = 0;
     _stateChanges = 0;
@@ -324,13 +333,7 @@ void GLBackend::Draw(const RenderFrame& frame) {
                 if (triangles.empty()) continue;
                 glUniform4f(gl.quad.Uniform("uColor"), item.color.r, item.color.g, item.color.b,
                             item.color.a);
-                glUniform1i(gl.quad.Uniform("uTextured"), texture ? 1 : 0);
-                if (texture) {
-                    glActiveTexture(GL_TEXTURE0);
-                    glBindTexture(GL_TEXTURE_2D, texture->id);
-                    glUniform1i(gl.quad.Uniform("uTexture"), 0);
-                    ++_stateChanges;
-                }
+                UseTexture(gl.quad, texture);
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(UIVertex)),
                              triangles.data(), GL_STREAM_DRAW);
                 glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
@@ -386,13 +389,7 @@ void GLBackend::Draw(const RenderFrame& frame) {
                 glUniform3f(gl.mesh.Uniform("uEmission"), item.emission.r, item.emission.g, item.emission.b);
                 glUniform1i(gl.mesh.Uniform("uLit"), item.shader == ShaderKind::Unlit ? 0 : 1);
                 const GLTexture* texture = gl.textures.Sprite(item.texture);
-                glUniform1i(gl.mesh.Uniform("uTextured"), texture ? 1 : 0);
-                if (texture) {
-                    glActiveTexture(GL_TEXTURE0);
-                    glBindTexture(GL_TEXTURE_2D, texture->id);
-                    glUniform1i(gl.mesh.Uniform("uTexture"), 0);
-                    ++_stateChanges;
-                }
+                UseTexture(gl.mesh, texture);
                 glBindVertexArray(buffers.vao);
                 glDrawElements(GL_TRIANGLES, buffers.count, GL_UNSIGNED_INT, nullptr);
                 ++_drawCalls;

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+class GLProgram;
+struct GLTexture;
+
 class GLBackend : public RenderBackend {
 public:
     // Null with the reason when the context cannot draw (no OpenGL 3.3, shaders that do not build).
@@ -36,6 +39,8 @@ public:
 
 private:
     GLBackend();
+    // Binds the texture for the program's sampler, or tells the program there is none.
+    void UseTexture(GLProgram& program, const GLTexture* texture);
 
     std::unique_ptr<Resources> _gl;
     bool _capture = false;
