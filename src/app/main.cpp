@@ -115,15 +115,25 @@ int main(int argc, char** argv) {
     // With a limit the loop runs as fast as it can; without one it keeps to real time until stopped.
     auto nextFrame = std::chrono::steady_clock::now();
     int frames = 0;
+    // In a window that waits for the display's refresh, an open-ended run ticks by the time each frame
+    // really took (at most 0.1 s, so a stall does not jump the game), and the display sets the pace.
+    bool followsDisplay = paced && window && window->SyncsToDisplay();
+    auto lastFrame = std::chrono::steady_clock::now();
     while (!interrupted && !engine::Application::isQuitRequested()) {
         if (options.frames && frames >= *options.frames) break;
         if (options.seconds && engine::Time::timeAsDouble() + kFrameSeconds * 0.5 > *options.seconds) break;
         // Closing the window is an orderly quit, like the end of a timed run.
         if (window && !window->PumpEvents()) break;
-        game.Tick(kFrameSeconds);
+        float seconds = kFrameSeconds;
+        if (followsDisplay) {
+            auto now = std::chrono::steady_clock::now();
+            seconds = std::clamp(std::chrono::duration<float>(now - lastFrame).count(), 0.0f, 0.1f);
+            lastFrame = now;
+        }
+        game.Tick(seconds);
         if (window) window->Present();
         ++frames;
-        if (paced) {
+        if (paced && !followsDisplay) {
             nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<float>(kFrameSeconds));
             std::this_thread::sleep_until(nextFrame);

@@ -46,6 +46,16 @@ public:
     }
 };
 
+// Moves its animator to the sitting pose as soon as it hears a step.
+class SitOnStep : public Behaviour, public IAnimationEventReceiver {
+public:
+    bool OnAnimationEvent(const std::string& name) override {
+        journal.push_back("event " + name);
+        GetComponent<Animator>()->CrossFadeInFixedTime("Sit", 0);
+        return true;
+    }
+};
+
 constexpr const char* kController = R"({
   "parameters": [
     {"name": "Go", "type": "Trigger"}, {"name": "Back", "type": "Trigger"}, {"name": "Again", "type": "Trigger"},
@@ -226,6 +236,20 @@ TEST_F(AnimatorTest, BehavioursHearTheTargetEnterAtTheFadeStartAndTheSourceExitA
     EXPECT_EQ(journal, (std::vector<std::string>{"enter Idle 0", "enter Wave 0", "exit Idle 0"}));
 }
 
+TEST_F(AnimatorTest, AFadeAskedForBeforeTheFirstStepEntersTheDefaultStateFirstAndOnce) {
+    animator->CrossFadeInFixedTime("Wave", 0);
+    Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter Idle 0", "exit Idle 0", "enter Wave 0"}));
+}
+
+TEST_F(AnimatorTest, AReceiverThatMovesTheLayerOnEndsTheStepOfTheStateItLeft) {
+    animator->gameObject()->AddComponent<SitOnStep>();
+    engine.Tick(2.0f);  // two steps of the idle are due, but the first one moves the layer on
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "event Step"), 1);
+    EXPECT_TRUE(Playing("Sit"));
+    EXPECT_FLOAT_EQ(Time(), 0.0f) << "the new state starts its time with the next step";
+}
+
 TEST_F(AnimatorTest, AnUnknownParameterWarnsOncePerName) {
     animator->SetTrigger("Jump");
     animator->SetTrigger("Jump");
@@ -270,6 +294,9 @@ TEST(AnimatorControllerTest, ABrokenControllerIsRejectedWithItsFileAndField) {
          "defaultState"},
         {"zero length",
          R"({"layers": [{"name": "Base", "defaultState": "A", "states": [{"name": "A", "length": 0}]}]})",
+         "Base/A", "length"},
+        {"a clip too short to play",
+         R"({"layers": [{"name": "Base", "defaultState": "A", "states": [{"name": "A", "length": 1e-30, "loop": true}]}]})",
          "Base/A", "length"},
     };
     for (const Case& c : cases) {

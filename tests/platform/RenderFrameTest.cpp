@@ -9,8 +9,10 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Rendering.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/UIGeometry.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/InterfaceTestKit.h"
@@ -107,6 +109,37 @@ TEST_F(RenderFrameTest, ARedCubeCoversItsRectangleOfARenderTexture) {
         }
     }
     EXPECT_EQ(red, 32 * 32);
+    EXPECT_EQ(texture->version(), 1);
+}
+
+TEST_F(RenderFrameTest, NestedCanvasesKeepTheirParentsFadeAndSortByLayerFirst) {
+    SortingLayers::Set({"Default", "Popups"});
+    Canvas* screen = CreateCanvas("Screen", 50);
+    screen->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    RectTransform* holder = CreateRect("Holder", screen->transform());
+    auto* nested = holder->gameObject()->AddComponent<Canvas>();
+    nested->SetOverrideSorting(true);
+    nested->SetSortingOrder(60);
+    CreateRect("Badge", holder)->gameObject()->AddComponent<Image>();
+    Canvas* popup = CreateCanvas("Popup", 0);
+    popup->SetSortingLayerName("Popups");
+    RenderFrame frame = BuildRenderFrame(540, 960);
+    ASSERT_EQ(frame.overlays.size(), 3u);
+    EXPECT_EQ(frame.overlays[1].name, "Holder");
+    ASSERT_EQ(frame.overlays[1].items.size(), 1u);
+    EXPECT_FLOAT_EQ(frame.overlays[1].items[0].color.a, 0.5f)
+        << "the screen's fade reaches its nested canvas";
+    EXPECT_EQ(frame.overlays[2].name, "Popup") << "a later sorting layer draws on top whatever its order";
+    SortingLayers::Set({});
+}
+
+TEST_F(RenderFrameTest, ADegenerateCameraDrawsNothingWrongIntoItsTexture) {
+    Camera* camera = MakeCamera("Broken", 0, {0, 0, -0.2f});
+    camera->SetNearClipPlane(0);
+    auto texture = RenderTexture::Create("Target", 16, 16);
+    camera->SetTargetTexture(texture);
+    MakeCube("Close", {0, 0, 0}, Color(1, 0, 0, 1));
+    engine.Tick(0.02f);
     EXPECT_EQ(texture->version(), 1);
 }
 

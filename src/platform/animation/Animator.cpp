@@ -96,6 +96,12 @@ void Animator::OnDisable() {
 }
 
 void Animator::SetController(AnimatorControllerPtr controller) {
+    if (_stepping) {
+        Log::Error("Animator on " + gameObject()->name() +
+                   ": the controller cannot change while the animator steps");
+        return;
+    }
+    ++_changes;
     _runtime = std::move(controller);
     _values.clear();
     _layers.clear();
@@ -193,6 +199,7 @@ void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer) {
     LayerPlay& play = _layers[static_cast<std::size_t>(layer)];
     if (play.fading) {
         // The fade that was running ends here; its target never became current.
+        ++_changes;
         Playing dropped = play.next;
         play.fading = false;
         Exit(layer, dropped);
@@ -203,27 +210,33 @@ void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer) {
 void Animator::Step(float seconds) {
     if (!_runtime) return;
     seconds = std::max(0.0f, seconds);
+    _stepping = true;
     for (int l = 0; l < layerCount(); ++l) {
         LayerPlay& play = _layers[static_cast<std::size_t>(l)];
+        // A callback that starts a fade or a switch on this layer takes the rest of its step over.
+        unsigned mark = _changes;
         if (!play.entered) {
             play.entered = true;
             Enter(l, play.current);
+            if (_changes != mark) continue;
         }
+        Advance(l, play.current, seconds);
+        if (_changes != mark) continue;
         if (play.fading) {
-            Advance(l, play.current, seconds);
             Advance(l, play.next, seconds);
+            if (_changes != mark) continue;
             play.fadeElapsed += seconds;
-            if (play.fading && play.fadeElapsed >= play.fadeSeconds) {
+            if (play.fadeElapsed >= play.fadeSeconds) {
                 Playing ended = play.current;
                 play.current = play.next;
                 play.fading = false;
                 Exit(l, ended);
+                if (_changes != mark) continue;
             }
-        } else {
-            Advance(l, play.current, seconds);
         }
-        if (!_layers[static_cast<std::size_t>(l)].fading) TryTransitions(l);
+        if (!play.fading) TryTransitions(l);
     }
+    _stepping = false;
 }
 
 void Animator::Advance(int layer, Playing& playing, float seconds) {
@@ -237,14 +250,20 @@ void Animator::Advance(int layer, Playing& playing, float seconds) {
     // Collected first, so that a receiver that changes the animator does not change this walk.
     std::vector<const std::string*> due;
     double firstPlay = std::floor(before);
-    double lastPlay = state.loop ? std::min(std::floor(after), firstPlay + kMaxPlaysPerStep) : 0.0;
-    for (double play = firstPlay; play <= lastPlay; play += 1) {
+    int plays =
+        state.loop ? static_cast<int>(std::min(std::floor(after) - firstPlay, double{kMaxPlaysPerStep})) : 0;
+    for (int k = 0; k <= plays; ++k) {
         for (const auto& event : state.events) {
-            double at = play + event.time;
+            double at = firstPlay + k + event.time;
             if (before <= at && at < after) due.push_back(&event.name);
         }
     }
-    for (const std::string* name : due) DeliverEvent(*name);
+    // Once a receiver has moved the layer on, the rest belong to a state that no longer plays.
+    unsigned mark = _changes;
+    for (const std::string* name : due) {
+        if (_changes != mark) return;
+        DeliverEvent(*name);
+    }
 }
 
 void Animator::DeliverEvent(const std::string& name) {
@@ -303,7 +322,13 @@ void Animator::TryTransitions(int layer) {
 }
 
 void Animator::Begin(int layer, int destination, float seconds) {
+    ++_changes;
     LayerPlay& play = _layers[static_cast<std::size_t>(layer)];
+    // A fade asked for before the first step leaves a default state that has been entered.
+    if (!play.entered) {
+        play.entered = true;
+        Enter(layer, play.current);
+    }
     Playing target{destination, 0};
     if (seconds <= 0) {
         Playing ended = play.current;

@@ -108,6 +108,9 @@ private:
     mutable std::set<int> _warnedParameters;
     std::set<std::string> _warnedEvents;
     bool _registered = false;
+    bool _stepping = false;
+    // Counts the starts of fades and switches, so a step sees when a callback moved a layer on.
+    unsigned _changes = 0;
 };
 
 }  // namespace engine

@@ -126,6 +126,9 @@ std::optional<AnimatorConditionMode> ConditionMode(const std::string& text) {
     return std::nullopt;
 }
 
+// Shorter clips would loop thousands of times a frame.
+constexpr float kShortestClip = 0.01f;
+
 // Controllers already read by this engine, by name.
 struct ControllerCache {
     std::map<std::string, AnimatorControllerPtr> loaded;
@@ -233,7 +236,7 @@ AnimatorControllerPtr AnimatorController::Parse(const json::Node& file, const st
             state.nameHash = AnimatorStringToHash(state.name);
             if (!state.name.empty()) statePath = layerPath + "/" + state.name;
             state.length = read.Number(stateNode, statePath, "length").value_or(1);
-            if (state.length <= 0) read.Fail(statePath, "length", "a clip lasts more than 0 s");
+            if (state.length < kShortestClip) read.Fail(statePath, "length", "a clip lasts at least 0.01 s");
             state.loop = read.Flag(stateNode, statePath, "loop", false);
             state.speed = read.Number(stateNode, statePath, "speed").value_or(1);
             if (state.speed < 0) read.Fail(statePath, "speed", "a state does not play backwards");

@@ -63,8 +63,9 @@ CameraPass PassOf(const Camera& camera, int width, int height) {
     pass.rotation = camera.transform()->rotation();
     pass.orthographic = camera.orthographic();
     pass.fieldOfView = camera.fieldOfView();
-    pass.orthographicSize = camera.orthographicSize();
-    pass.nearClip = camera.nearClipPlane();
+    // A camera set up from a file may be degenerate; these keep its projection finite.
+    pass.orthographicSize = std::max(camera.orthographicSize(), 1e-4f);
+    pass.nearClip = std::max(camera.nearClipPlane(), 1e-3f);
     pass.farClip = camera.farClipPlane();
     pass.aspect = pass.viewport.height > 0 ? pass.viewport.width / pass.viewport.height : 1;
     pass.clearColor = camera.backgroundColor();
@@ -73,7 +74,10 @@ CameraPass PassOf(const Camera& camera, int width, int height) {
     pass.ambient = RenderSettings::ambientLight();
 
     Vector3 forward = camera.transform()->forward();
-    auto sees = [&](const GameObject& object) { return (camera.cullingMask() & (1 << object.layer())) != 0; };
+    auto seesLayer = [&](int layer) {
+        return layer >= 0 && layer < 32 && (camera.cullingMask() & (1 << layer)) != 0;
+    };
+    auto sees = [&](const GameObject& object) { return seesLayer(object.layer()); };
     std::vector<SortedItem> opaque, transparent;
     auto add = [&](MeshItem item, int layer, int order) {
         item.distance = Vector3::Dot(item.matrix.translation - pass.position, forward);
@@ -88,7 +92,7 @@ CameraPass PassOf(const Camera& camera, int width, int height) {
             SortingLayers::Index(renderer->sortingLayerName()), renderer->sortingOrder());
     }
     for (const MeshDraw& draw : Graphics::DrawsThisFrame()) {
-        if (!draw.mesh->geometry || (camera.cullingMask() & (1 << draw.layer)) == 0) continue;
+        if (!draw.mesh->geometry || !seesLayer(draw.layer)) continue;
         add(ItemOf(draw.mesh, draw.matrix, draw.material.get(), draw.mesh->name), 0, 0);
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const SortedItem& a, const SortedItem& b) {
@@ -110,13 +114,21 @@ CameraPass PassOf(const Camera& camera, int width, int height) {
     return pass;
 }
 
+// A canvas below another that sorts on its own, with the fade and clip it is drawn under.
+struct NestedCanvas {
+    const Canvas* canvas;
+    float alpha;
+    bool clipped;
+    Rect clip;
+};
+
 // Walks a canvas's objects in hierarchy order, which is the order they are drawn in.
 class CanvasWalker {
 public:
     explicit CanvasWalker(const Canvas& canvas) : _canvas(canvas) {}
 
     void Walk(Transform* at, float alpha, bool clipped, Rect clip, std::vector<UIItem>& out,
-              std::vector<const Canvas*>& nested) {
+              std::vector<NestedCanvas>& nested) {
         GameObject* object = at->gameObject();
         if (!object->activeSelf()) return;
         if (auto* group = object->GetComponent<CanvasGroup>(); group && group->enabled()) {
@@ -173,7 +185,7 @@ public:
                 // A switched-off canvas hides everything below it.
                 if (!canvas->enabled()) continue;
                 if (canvas->overrideSorting()) {
-                    nested.push_back(canvas);
+                    nested.push_back({canvas, alpha, clipped, clip});
                     continue;
                 }
             }
@@ -225,14 +237,23 @@ private:
     const Canvas& _canvas;
 };
 
-void AddCanvas(const Canvas& canvas, std::vector<CanvasPass>& into) {
+void AddCanvas(const NestedCanvas& at, std::vector<CanvasPass>& into) {
+    const Canvas& canvas = *at.canvas;
     CanvasPass pass;
     pass.sortingOrder = canvas.sortingOrder();
+    const Canvas* sorting = canvas.overrideSorting() || canvas.isRootCanvas()
+                                ? &canvas
+                                : const_cast<Canvas&>(canvas).rootCanvas();
+    pass.sortingLayer = SortingLayers::Index(sorting->sortingLayerName());
     pass.name = canvas.gameObject()->name();
-    std::vector<const Canvas*> nested;
-    CanvasWalker(canvas).Walk(canvas.transform(), 1, false, Rect(), pass.items, nested);
+    std::vector<NestedCanvas> nested;
+    CanvasWalker(canvas).Walk(canvas.transform(), at.alpha, at.clipped, at.clip, pass.items, nested);
     into.push_back(std::move(pass));
-    for (const Canvas* inner : nested) AddCanvas(*inner, into);
+    for (const NestedCanvas& inner : nested) AddCanvas(inner, into);
+}
+
+void AddCanvas(const Canvas& canvas, std::vector<CanvasPass>& into) {
+    AddCanvas(NestedCanvas{&canvas, 1, false, Rect()}, into);
 }
 
 }  // namespace
@@ -265,7 +286,10 @@ RenderFrame BuildRenderFrame(int width, int height) {
             AddCanvas(*canvas, frame.overlays);
         }
     }
-    auto bySorting = [](const CanvasPass& a, const CanvasPass& b) { return a.sortingOrder < b.sortingOrder; };
+    auto bySorting = [](const CanvasPass& a, const CanvasPass& b) {
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        return a.sortingOrder < b.sortingOrder;
+    };
     std::stable_sort(frame.overlays.begin(), frame.overlays.end(), bySorting);
     for (auto& pass : frame.screenCameras)
         std::stable_sort(pass.canvases.begin(), pass.canvases.end(), bySorting);

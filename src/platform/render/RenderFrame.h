@@ -2,7 +2,7 @@
 // What a frame shows, gathered from the scenes in the order it is drawn: the cameras that draw into
 // render textures, then the screen's cameras by depth (each clearing its part of the screen, drawing
 // opaque geometry front to back, transparent geometry by sorting layer, order and back to front,
-// then the canvases that draw through it), then the overlay canvases by sorting order. A graphic's
+// then the canvases that draw through it), then the overlay canvases by sorting layer and order. A graphic's
 // alpha is its colour's, times its canvas groups', times its material's "_Fade" where it has one.
 // Back ends draw it; tests read it.
 #include <array>
@@ -69,6 +69,7 @@ struct UIItem {
 };
 
 struct CanvasPass {
+    int sortingLayer = 0;  // its place in the project's sorting layers, before the order
     int sortingOrder = 0;
     std::string name;
     std::vector<UIItem> items;

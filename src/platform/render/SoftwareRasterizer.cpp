@@ -61,12 +61,20 @@ void FillTriangle(const CameraPass& pass, RenderTexture& target, Vector3 a, Vect
     if (std::fabs(area) < 1e-8f) return;
     int width = target.width(), height = target.height();
     Rect view = pass.viewport;
-    int x0 = std::max({0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))), static_cast<int>(view.x)});
-    int x1 = std::min({width - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))),
-                       static_cast<int>(view.x + view.width) - 1});
-    int y0 = std::max({0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))), static_cast<int>(view.y)});
-    int y1 = std::min({height - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))),
-                       static_cast<int>(view.y + view.height) - 1});
+    // Bounds are clamped as floats first: a degenerate camera can put a corner at infinity.
+    auto clampTo = [](float value, float lo, float hi) {
+        return std::isfinite(value) ? std::clamp(value, lo, hi) : lo;
+    };
+    float left = std::max(0.0f, view.x), bottom = std::max(0.0f, view.y);
+    float right = std::min(static_cast<float>(width), view.x + view.width);
+    float top = std::min(static_cast<float>(height), view.y + view.height);
+    if (!(std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y))) return;
+    int x0 = static_cast<int>(std::floor(clampTo(std::min({a.x, b.x, c.x}), left, right)));
+    int x1 = static_cast<int>(std::ceil(clampTo(std::max({a.x, b.x, c.x}), left, right))) - 1;
+    int y0 = static_cast<int>(std::floor(clampTo(std::min({a.y, b.y, c.y}), bottom, top)));
+    int y1 = static_cast<int>(std::ceil(clampTo(std::max({a.y, b.y, c.y}), bottom, top))) - 1;
+    x1 = std::min(x1, static_cast<int>(right) - 1);
+    y1 = std::min(y1, static_cast<int>(top) - 1);
     auto& pixels = target.MutablePixels();
     auto& depth = target.DepthScratch();
     Color32 solid(color);

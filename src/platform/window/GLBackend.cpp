@@ -409,6 +409,14 @@ void GLBackend::Draw(const RenderFrame& frame) {
     glViewport(0, 0, frame.width, frame.height);
     drawCanvases(frame.overlays);
     gl.textures.EndFrame();
+    for (auto it = gl.meshes.begin(); it != gl.meshes.end();) {
+        if (it->second.geometry.expired()) {
+            Resources::Free(it->second);
+            it = gl.meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
 
     if (_capture) {
         _captured.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height));

@@ -24,8 +24,8 @@ void Release(GLTexture& texture) {
 
 }  // namespace
 
-GLTextures::GLTextures() {
-    if (TTF_Init() != 0) {
+GLTextures::GLTextures() : _fontLibrary(TTF_Init() == 0) {
+    if (!_fontLibrary) {
         Log::Error(std::string("The font library does not start: ") + TTF_GetError() +
                    "; texts are not drawn");
         _fontMissing = true;
@@ -37,7 +37,7 @@ GLTextures::~GLTextures() {
     for (auto& [key, entry] : _renders) Release(entry.gl);
     for (auto& [key, entry] : _texts) Release(entry.gl);
     for (auto& [size, font] : _fonts) TTF_CloseFont(font);
-    if (!_fontMissing) TTF_Quit();
+    if (_fontLibrary) TTF_Quit();
 }
 
 GLTexture GLTextures::Upload(const unsigned char* rgba, int width, int height) {
@@ -142,6 +142,14 @@ const GLTexture* GLTextures::Text(const std::string& text, int pixelSize, int wr
 
 void GLTextures::EndFrame() {
     ++_frame;
+    for (auto it = _renders.begin(); it != _renders.end();) {
+        if (it->second.texture.expired()) {
+            Release(it->second.gl);
+            it = _renders.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (_frame - it->second.lastFrame > kTextFrames) {
             Release(it->second.gl);

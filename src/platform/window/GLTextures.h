@@ -53,6 +53,7 @@ private:
     std::map<const RenderTexture*, RenderEntry> _renders;
     std::map<std::string, TextEntry> _texts;
     std::map<int, TTF_Font*> _fonts;
+    bool _fontLibrary = false;  // the font library started
     bool _fontMissing = false;
     int _frame = 0;
 };

@@ -67,7 +67,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, bool offscre
     Log::Info(std::string("Window: ") + SDL_GetCurrentVideoDriver() + " video, OpenGL " +
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     // Frames follow the display's refresh where it has one.
-    SDL_GL_SetSwapInterval(1);
+    window->_syncsToDisplay = SDL_GL_SetSwapInterval(1) == 0;
     window->_backend = GLBackend::Create(error);
     if (!window->_backend) return nullptr;
     window->FollowSize();
@@ -79,7 +79,7 @@ void GameWindow::FollowSize() {
     SDL_GL_GetDrawableSize(_sdl->window, &width, &height);
     bool drawable = width > 0 && height > 0 && !(SDL_GetWindowFlags(_sdl->window) & SDL_WINDOW_MINIMIZED);
     _backend->SetPaused(!drawable);
-    if (!drawable) return;
+    if (!drawable || (width == Screen::width() && height == Screen::height())) return;
     Screen::SetResolution(width, height);
     Screen::SetSafeArea(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
 }
@@ -103,7 +103,12 @@ bool GameWindow::PumpEvents() {
                 open = false;
                 break;
             case SDL_WINDOWEVENT:
-                FollowSize();
+                // Focus, moves and the pointer coming and going change nothing of the layout.
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_SHOWN)
+                    FollowSize();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT && !_fingerDown) {

@@ -21,8 +21,9 @@ public:
 
     // Feeds this frame's mouse, keys and resizes to the engine; false once the window was closed.
     bool PumpEvents();
-    // Shows the frame drawn during the last tick.
+    // Shows the frame drawn during the last tick; waits for the display's refresh where it syncs to it.
     void Present();
+    bool SyncsToDisplay() const { return _syncsToDisplay; }
     const std::shared_ptr<GLBackend>& backend() const { return _backend; }
     // Writes the last drawn frame as a PNG; false (logged) when there is none or it cannot be written.
     bool WriteScreenshot(const std::string& file) const;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<Handles> _sdl;
     std::shared_ptr<GLBackend> _backend;
     bool _fingerDown = false;
+    bool _syncsToDisplay = false;
 };
 
 }  // namespace engine
