@@ -57,9 +57,23 @@ public:
     static std::vector<std::string> RequiredReferences() { return {"_door"}; }
 };
 
+// Hangs on a door on its own object, and swings no further than a door can.
+class Hinge : public Behaviour {
+public:
+    float _swing = 90;
+    static void Describe(json::Members<Hinge>& m) { m.Field("_swing", &Hinge::_swing); }
+    static void CheckPlacement(const Hinge& hinge, ContentCheckReport& report) {
+        if (!hinge.gameObject()->GetComponent<Door>())
+            report.Error("Door", "a hinge needs a door on its object");
+        if (hinge._swing <= 0 || hinge._swing > 180)
+            report.Error("_swing", "must be above 0 and at most 180");
+    }
+};
+
 HOUSEDAYS_COMPONENT(Door);
 HOUSEDAYS_COMPONENT(Room);
 HOUSEDAYS_COMPONENT(Porch);
+HOUSEDAYS_COMPONENT(Hinge);
 
 class ContentTest : public ::testing::Test {
 protected:
@@ -251,6 +265,47 @@ TEST_F(ContentTest, ARequiredReferenceLeftUnsetIsReportedButTheSceneStillLoads) 
         SceneManager::UnloadSceneAsync(SceneManager::GetSceneByName("Porch"));
         engine.Tick(0.016f);
     }
+}
+
+TEST_F(ContentTest, PlacementRulesAreCheckedOnEveryPlacedComponentOfScenesAndPrefabs) {
+    struct Case {
+        const char* hallway;
+        std::vector<std::string> reported;
+    };
+    const Case cases[] = {
+        {R"({"name": "Front", "components": [{"type": "Door"}, {"type": "Hinge", "fields": {"_swing": 100}}]})",
+         {}},
+        {R"({"name": "Front", "components": [{"type": "Hinge"}]})",
+         {"scenes/Hallway.json: Hall/Front: Hinge.Door: a hinge needs a door on its object"}},
+        {R"({"name": "Front", "components": [{"type": "Door"}, {"type": "Hinge", "fields": {"_swing": 270}}]})",
+         {"scenes/Hallway.json: Hall/Front: Hinge._swing: must be above 0 and at most 180"}},
+        // A prefab instance is checked as placed, overrides included.
+        {R"({"prefab": "Props/Swing"})", {}},
+        {R"({"prefab": "Props/Swing", "overrides": [{"type": "Hinge", "fields": {"_swing": 200}}]})",
+         {"scenes/Hallway.json: Hall/Swing: Hinge._swing: must be above 0 and at most 180"}},
+    };
+    Write("prefabs/Props/Swing.json", R"({"root": {"name": "Swing",
+        "components": [{"type": "Door"}, {"type": "Hinge", "fields": {"_swing": 90}}]}})");
+    for (const Case& c : cases) {
+        Write("scenes/Hallway.json",
+              std::string(R"({"objects": [{"name": "Hall", "children": [)") + c.hallway + "]}]}");
+        ASSERT_TRUE(ContentLibrary::Mount(root));
+        std::vector<std::string> reported;
+        for (const ContentError& error : ContentCheck::Run()) reported.push_back(error.ToString());
+        EXPECT_EQ(reported, c.reported) << c.hallway;
+    }
+    fs::remove(root / "scenes" / "Hallway.json");
+
+    Write("prefabs/Props/Gate.json", R"({"root": {"name": "Gate", "children": [
+        {"name": "Post", "components": [{"type": "Hinge", "fields": {"_swing": 0}}]}]}})");
+    ASSERT_TRUE(ContentLibrary::Mount(root));
+    auto errors = ContentCheck::Run();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].file, "prefabs/Props/Gate.json");
+    EXPECT_EQ(errors[0].objectPath, "Gate/Post");
+    EXPECT_EQ(errors[0].field, "Hinge.Door");
+    EXPECT_EQ(errors[1].field, "Hinge._swing");
+    EXPECT_FALSE(errors[1].warning);
 }
 
 TEST_F(ContentTest, LoadingASceneFileThatCannotBeBuiltHandsBackItsErrors) {

@@ -22,18 +22,40 @@ void CheckRequiredReferenceNames(std::vector<ContentError>& errors) {
     }
 }
 
+// Runs the placement checks of every component on `object` and below it.
+void CheckPlacements(const GameObject& object, const std::string& file, const std::string& parentPath,
+                     std::vector<ContentError>& errors) {
+    std::string path = parentPath.empty() ? object.name() : parentPath + "/" + object.name();
+    for (Component* component : object.GetComponents<Component>()) {
+        const ComponentType* type = ComponentRegistry::FindFor(*component);
+        if (!type || !type->checkPlacement) continue;
+        ContentCheckReport report(file, path, type->name);
+        type->checkPlacement(*component, report);
+        errors.insert(errors.end(), report.Errors().begin(), report.Errors().end());
+    }
+    Transform* transform = object.transform();
+    for (int i = 0; i < transform->childCount(); ++i)
+        CheckPlacements(*transform->GetChild(i)->gameObject(), file, path, errors);
+}
+
 }  // namespace
 
 std::vector<ContentError> ContentCheck::Run(const std::vector<std::string>& requiredScenes) {
     std::vector<ContentError> errors;
     CheckRequiredReferenceNames(errors);
     for (const std::string& name : ContentLibrary::PrefabNames()) {
-        if (GameObject* root = ContentLibrary::BuildPrefab(name, errors)) Destroy(root);
+        if (GameObject* root = ContentLibrary::BuildPrefab(name, errors)) {
+            CheckPlacements(*root, "prefabs/" + name + ".json", "", errors);
+            Destroy(root);
+        }
     }
     for (const std::string& name : ContentLibrary::SceneNames()) {
         std::vector<GameObject*> roots;
         if (ContentLibrary::BuildScene(name, roots, errors)) {
-            for (GameObject* root : roots) Destroy(root);
+            for (GameObject* root : roots) {
+                CheckPlacements(*root, "scenes/" + name + ".json", "", errors);
+                Destroy(root);
+            }
         }
     }
     std::vector<std::string> scenes = RequiredContent::Scenes();
