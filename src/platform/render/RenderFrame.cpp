@@ -51,7 +51,44 @@ struct SortedItem {
     int order = 0;
 };
 
-CameraPass PassOf(const Camera& camera, int width, int height) {
+// What the scenes hold to draw this frame, gathered once for all cameras.
+struct SceneContents {
+    struct Drawn {
+        MeshItem item;
+        int objectLayer = 0;
+        int sortingLayer = 0;
+        int sortingOrder = 0;
+    };
+    std::vector<Drawn> drawn;  // renderers, then this frame's code-drawn meshes
+    std::vector<LightItem> lights;
+    Color ambient;
+};
+
+SceneContents GatherScene() {
+    SceneContents scene;
+    for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
+        MeshPtr mesh = renderer->RenderedMesh();
+        if (!renderer->enabled() || !mesh || !mesh->geometry) continue;
+        scene.drawn.push_back({ItemOf(mesh, Matrix4x4::LocalToWorld(*renderer->transform()),
+                                      renderer->sharedMaterial().get(), renderer->gameObject()->name()),
+                               renderer->gameObject()->layer(),
+                               SortingLayers::Index(renderer->sortingLayerName()), renderer->sortingOrder()});
+    }
+    for (const MeshDraw& draw : Graphics::DrawsThisFrame()) {
+        if (draw.mesh->geometry)
+            scene.drawn.push_back(
+                {ItemOf(draw.mesh, draw.matrix, draw.material.get(), draw.mesh->name), draw.layer, 0, 0});
+    }
+    for (Light* light : FindObjectsOfType<Light>()) {
+        if (!light->enabled()) continue;
+        scene.lights.push_back({light->type(), light->transform()->position(), light->transform()->forward(),
+                                light->color(), light->intensity(), light->range()});
+    }
+    scene.ambient = RenderSettings::ambientLight();
+    return scene;
+}
+
+CameraPass PassOf(const Camera& camera, const SceneContents& scene, int width, int height) {
     CameraPass pass;
     pass.name = camera.gameObject()->name();
     pass.target = camera.targetTexture();
@@ -71,29 +108,19 @@ CameraPass PassOf(const Camera& camera, int width, int height) {
     pass.clearColor = camera.backgroundColor();
     pass.clearColorBuffer = camera.clearFlags() == CameraClearFlags::SolidColor;
     pass.clearDepthBuffer = camera.clearFlags() != CameraClearFlags::Nothing;
-    pass.ambient = RenderSettings::ambientLight();
+    pass.ambient = scene.ambient;
 
     Vector3 forward = camera.transform()->forward();
     auto seesLayer = [&](int layer) {
         return layer >= 0 && layer < 32 && (camera.cullingMask() & (1 << layer)) != 0;
     };
-    auto sees = [&](const GameObject& object) { return seesLayer(object.layer()); };
     std::vector<SortedItem> opaque, transparent;
-    auto add = [&](MeshItem item, int layer, int order) {
+    for (const SceneContents::Drawn& drawn : scene.drawn) {
+        if (!seesLayer(drawn.objectLayer)) continue;
+        MeshItem item = drawn.item;
         item.distance = Vector3::Dot(item.matrix.translation - pass.position, forward);
         (item.shader == ShaderKind::Transparent ? transparent : opaque)
-            .push_back({std::move(item), layer, order});
-    };
-    for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
-        MeshPtr mesh = renderer->RenderedMesh();
-        if (!renderer->enabled() || !mesh || !mesh->geometry || !sees(*renderer->gameObject())) continue;
-        add(ItemOf(mesh, Matrix4x4::LocalToWorld(*renderer->transform()), renderer->sharedMaterial().get(),
-                   renderer->gameObject()->name()),
-            SortingLayers::Index(renderer->sortingLayerName()), renderer->sortingOrder());
-    }
-    for (const MeshDraw& draw : Graphics::DrawsThisFrame()) {
-        if (!draw.mesh->geometry || !seesLayer(draw.layer)) continue;
-        add(ItemOf(draw.mesh, draw.matrix, draw.material.get(), draw.mesh->name), 0, 0);
+            .push_back({std::move(item), drawn.sortingLayer, drawn.sortingOrder});
     }
     std::stable_sort(opaque.begin(), opaque.end(), [](const SortedItem& a, const SortedItem& b) {
         return a.item.distance < b.item.distance;
@@ -106,11 +133,7 @@ CameraPass PassOf(const Camera& camera, int width, int height) {
     for (auto& sorted : opaque) pass.opaque.push_back(std::move(sorted.item));
     for (auto& sorted : transparent) pass.transparent.push_back(std::move(sorted.item));
 
-    for (Light* light : FindObjectsOfType<Light>()) {
-        if (!light->enabled()) continue;
-        pass.lights.push_back({light->type(), light->transform()->position(), light->transform()->forward(),
-                               light->color(), light->intensity(), light->range()});
-    }
+    pass.lights = scene.lights;
     return pass;
 }
 
@@ -266,9 +289,10 @@ RenderFrame BuildRenderFrame(int width, int height) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     std::vector<const Camera*> screenCameras;
+    SceneContents scene = GatherScene();
     for (Camera* camera : cameras) {
         if (!camera->isActiveAndEnabled()) continue;
-        CameraPass pass = PassOf(*camera, width, height);
+        CameraPass pass = PassOf(*camera, scene, width, height);
         if (!pass.target) screenCameras.push_back(camera);
         (pass.target ? frame.textureCameras : frame.screenCameras).push_back(std::move(pass));
     }
