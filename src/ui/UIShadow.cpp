@@ -22,6 +22,8 @@ void UIShadow::Awake() {
         Log::Error("UIShadow " + gameObject()->name() + " has no shadow image.");
         return;
     }
+    // At rest the shadow is off, as after a hide: a clear full-screen image would still take every touch.
+    _shadow->SetEnabled(false);
     if (!_shadow->material()) {
         Log::Warning("The transit shadow's image has no material; it gets a plain one with \"_Fade\".");
         auto material = std::make_shared<Material>("Shadow");

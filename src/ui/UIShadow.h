@@ -1,8 +1,9 @@
 #pragma once
 // The full-screen transit shadow on the HUD canvas that covers a screen change. Its image's material
 // has a float "_Fade": 0 shows nothing, 1 covers the screen. At creation the image takes a copy of its
-// material, so the fades never touch the shared one. Both fades run on unscaled time, so they play
-// while the game's time is stopped; neither stops a fade that is still running.
+// material, so the fades never touch the shared one, and is switched off until a fade, so the shadow at
+// rest catches no touch. Both fades run on unscaled time, so they play while the game's time is
+// stopped; neither stops a fade that is still running.
 #include <functional>
 #include <string>
 #include <vector>
