@@ -49,6 +49,7 @@ struct InputState {
     std::vector<int> stepped;
     std::vector<Fed> later;
     std::vector<std::pair<int, bool>> buttonsLater;
+    Event<> beforeStep;
     Subscription frameStep;
 
     Touch* Find(int fingerId) {
@@ -105,6 +106,7 @@ struct InputState {
     }
 
     void Advance() {
+        beforeStep.Raise();
         std::erase_if(touches, [](const Touch& t) {
             return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
         });
@@ -233,6 +235,10 @@ void Input::InjectMouseButton(int button, bool down) {
     auto& state = State();
     state.mouseFed = true;
     state.fedButtons.emplace_back(button, down);
+}
+
+Event<>& Input::BeforeStep() {
+    return State().beforeStep;
 }
 
 }  // namespace engine

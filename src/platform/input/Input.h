@@ -5,6 +5,7 @@
 // press is seen. With multi-touch off only one finger counts: others that come down while it is
 // down are ignored until they lift. The mouse stands in for the first finger (button 0) unless it
 // is fed itself.
+#include "platform/Event.h"
 #include "platform/Vector.h"
 #include "platform/input/Touch.h"
 
@@ -32,6 +33,9 @@ public:
     static void InjectTouchCancel(int fingerId);
     static void InjectMouseMove(Vector2 position);
     static void InjectMouseButton(int button, bool down);
+    // Raised at the start of each frame's input step, before what was fed takes effect: a feeder that
+    // plays touches at set times (an input script) feeds here, so that they count from this frame.
+    static Event<>& BeforeStep();
 };
 
 }  // namespace engine
