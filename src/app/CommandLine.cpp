@@ -32,6 +32,15 @@ std::string CommandLineHelp() {
            "  --data-dir DIR        where the saved progress lives (default: a per-user data folder)\n"
            "  --content DIR         the game's authored content (default: the built-in content folder)\n"
            "  --remote-config FILE  what the publisher SDK stand-in serves as the remote configuration\n"
+           "  --input-script FILE   play the timed touches of FILE, one command a line (wait-scene NAME,\n"
+           "                        T down F X Y, T move F X Y, T up F, T tap X Y, T quit; T in seconds, X "
+           "and Y\n"
+           "                        in pixels from the bottom left); real time then follows the frames, so a "
+           "run\n"
+           "                        is the same every time. Exit 2 on a wrong line, 3 when the run ends "
+           "before\n"
+           "                        the script does; after its last line the game goes on until the run "
+           "ends\n"
            "  --seed N              seed of the engine's shared random generator (default 0)\n"
            "  --log-level LEVEL     info, warning, error or exception (default info)\n"
            "  --check-content       check the settings asset, every scene and prefab of the content folder\n"
@@ -102,6 +111,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
             if (!value(options.contentDir)) break;
         } else if (flag == "--remote-config") {
             if (!value(options.remoteConfig)) break;
+        } else if (flag == "--input-script") {
+            if (!value(options.inputScript)) break;
+            if (options.inputScript.empty()) {
+                parsed.error = "--input-script takes a file, not an empty text";
+                break;
+            }
         } else if (flag == "--seed") {
             long long seed = 0;
             if (!value(text)) break;

@@ -21,6 +21,7 @@ struct CommandLine {
     std::string dataDir;
     std::string contentDir;
     std::string remoteConfig;
+    std::string inputScript;
     std::uint64_t seed = 0;
     engine::LogLevel logLevel = engine::LogLevel::Info;
 };

@@ -18,13 +18,17 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 #include "platform/render/Rendering.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/sdk/ZeloKitApp.h"
 #include "platform/sdk/ZeloKitGameConfig.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/Screen.h"
 #include "platform/window/GameWindow.h"
 
 namespace {
@@ -57,10 +61,12 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     engine::Engine game;
-    // A run of a set length is a replay: its real time follows the frames (the engine's own clock), so
-    // that the same flags give the same frames. An open-ended run keeps to the wall clock.
+    // A run of a set length, or one that plays a script, is a replay: its real time follows the frames
+    // (the engine's own clock), so that the same flags give the same frames. Any other open-ended run
+    // keeps to the wall clock.
     bool paced = !options.frames && !options.seconds;
-    if (paced) {
+    bool wallClock = paced && options.inputScript.empty();
+    if (wallClock) {
         auto started = std::chrono::steady_clock::now();
         game.SetRealClock([started] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -100,6 +106,19 @@ int main(int argc, char** argv) {
         engine::Rendering::SetBackend(window->backend());
         window->backend()->SetCapture(!options.screenshot.empty());
     }
+    // The screen is known once the window is open; a wrong line stops the run before the game starts.
+    std::unique_ptr<engine::InputScriptPlayer> script;
+    if (!options.inputScript.empty()) {
+        engine::InputScript::Error error;
+        auto parsed = engine::InputScript::Load(
+            options.inputScript,
+            {engine::Screen::width(), engine::Screen::height(), engine::SceneManager::CanLoad}, error);
+        if (!parsed) {
+            std::fprintf(stderr, "%s\n", error.Describe(options.inputScript).c_str());
+            return 2;
+        }
+        script = std::make_unique<engine::InputScriptPlayer>(std::move(*parsed));
+    }
     // A main scene that cannot be built would run an empty game that neither reads nor saves progress.
     std::vector<engine::ContentError> mainErrors;
     bool mainLoaded = engine::ContentLibrary::LoadScene("Main", mainErrors);
@@ -115,9 +134,9 @@ int main(int argc, char** argv) {
     // With a limit the loop runs as fast as it can; without one it keeps to real time until stopped.
     auto nextFrame = std::chrono::steady_clock::now();
     int frames = 0;
-    // In a window that waits for the display's refresh, an open-ended run ticks by the time each frame
-    // really took (at most 0.1 s, so a stall does not jump the game), and the display sets the pace.
-    bool followsDisplay = paced && window && window->SyncsToDisplay();
+    // In a window that waits for the display's refresh, a run on the wall clock ticks by the time each
+    // frame really took (at most 0.1 s, so a stall does not jump the game), and the display sets the pace.
+    bool followsDisplay = wallClock && window && window->SyncsToDisplay();
     auto lastFrame = std::chrono::steady_clock::now();
     while (!interrupted && !engine::Application::isQuitRequested()) {
         if (options.frames && frames >= *options.frames) break;
@@ -141,12 +160,20 @@ int main(int argc, char** argv) {
     }
     game.Quit();
     engine::Log::Info("House Days stopped after " + std::to_string(frames) + " frames");
+    int status = 0;
     if (!options.screenshot.empty()) {
         if (!window) {
             engine::Log::Error("Screenshot: headless, no frame was drawn for " + options.screenshot);
-            return 1;
+            status = 1;
+        } else if (!window->WriteScreenshot(options.screenshot)) {
+            status = 1;
         }
-        if (!window->WriteScreenshot(options.screenshot)) return 1;
     }
-    return 0;
+    // However the run ended, it did not play what the script says.
+    if (script && !script->Finished()) {
+        std::fprintf(stderr, "%s:%d: the run ended while the script waited at this line\n",
+                     options.inputScript.c_str(), script->WaitingLine());
+        status = 3;
+    }
+    return status;
 }
