@@ -1,5 +1,6 @@
 #include "characters/Joystick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/CheatMenu.h"
@@ -45,8 +46,9 @@ std::vector<std::string> Joystick::RequiredReferences() {
 
 void Joystick::Awake() {
     SetPressed(false);
+    // A knob wider than its base has no room to tilt (rather than tilting the wrong way).
     if (_stick && _stickHandle)
-        _maxStickTilt = (_stick->rect().width - _stickHandle->rect().width) * kTiltShare;
+        _maxStickTilt = std::max(0.0f, (_stick->rect().width - _stickHandle->rect().width) * kTiltShare);
     engine::Ref<Joystick> self = this;
     _playerTookObject = PlayerCharacterServices::PlayerTakeObject.Subscribe([self] {
         if (self) self->PlayerTakeObject();

@@ -43,7 +43,7 @@ public:
 
     engine::Event<> PutPressed;
     engine::Event<> TutorialShown;
-    // Raised by the home screen's own pick of a scene object; the stick never raises it.
+    // The home screen listens for a picked scene object here; the stick itself never raises it.
     engine::Event<engine::GameObject*> OnElementSelected;
 
     static Joystick* Instance() { return engine::CachedInstance(_instance); }
