@@ -1,9 +1,10 @@
-// The day loop on the authored main scene: the real HUD, splash and session, the stand-in home and
+// The day loop on the authored main scene: the real HUD, stick, splash and session, the stand-in home and
 // result screens, and the test level, played as a player would through the screens' buttons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "characters/Joystick.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/GameStatistics.h"
@@ -11,10 +12,12 @@
 #include "level/GameState.h"
 #include "level/QuestTrigger.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/input/Input.h"
 #include "platform/json/Json.h"
 #include "platform/sdk/ZeloKit.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Canvas.h"
 #include "screens/HomeScreen.h"
 #include "screens/ResultScreen.h"
 #include "screens/RewardedVideoButton.h"
@@ -159,6 +162,34 @@ TEST_F(DayLoopTest, TheMainSceneWiresTheSkipOfferTheTakeButtonsAndTheLanguage) {
 
     ASSERT_NE(engine::FindObjectOfType<LocalizationHelper>(), nullptr);
     EXPECT_EQ(LocalizationHelper::CurrentFont(), "Fonts/EnglishFamily") << "its set-up ran at creation";
+}
+
+TEST_F(DayLoopTest, InALevelAFingerOnAFreePartOfTheScreenPressesTheStickUnderIt) {
+    HomeScreen* home = StartGame();
+    ASSERT_NE(home, nullptr);
+    Joystick* stick = Joystick::Instance();
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(JoystickServices::Instance(), stick);
+    EXPECT_FLOAT_EQ(stick->MaxStickTilt(), 84);
+    EXPECT_EQ(stick->_stick->gameObject()->name(), "Stick");
+    EXPECT_EQ(stick->_stickHandle->gameObject()->name(), "StickHandle");
+    ASSERT_NE(stick->GetComponentInParent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(stick->GetComponentInParent<engine::Canvas>()->sortingOrder(), 0)
+        << "under the screens and the HUD";
+    home->_nextDayButton->onClick.Raise();
+    ASSERT_NE(RunUntil<QuestTrigger>(), nullptr);
+    Frames(60);
+    EXPECT_FALSE(stick->_stick->gameObject()->activeSelf());
+
+    engine::Input::InjectTouchDown(0, {300, 700});
+    Frames(1);
+    EXPECT_TRUE(stick->Pressed());
+    EXPECT_TRUE(stick->_stick->gameObject()->activeSelf());
+    EXPECT_TRUE(engine::Approximately(stick->_stick->position(), {300, 700, 0}, 1e-3f));
+    engine::Input::InjectTouchUp(0);
+    Frames(1);
+    EXPECT_FALSE(stick->Pressed());
+    EXPECT_FALSE(stick->_stick->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -31,7 +31,22 @@ public:
 class FakeStick : public Behaviour, public JoystickServices {
 public:
     bool IsTouchHold() const override { return hold; }
+    void InterruptTouch() override {}
     bool hold = false;
+
+    bool Pressed() const override { return false; }
+    bool LockMotion() const override { return false; }
+    void SetLockMotion(bool) override {}
+    bool LockDrop() const override { return false; }
+    void SetLockDrop(bool) override {}
+    bool IsStickAlwaysVisible() const override { return false; }
+    void SetIsStickAlwaysVisible(bool) override {}
+    bool IsStickTutorialAnimationActive() const override { return false; }
+    void SetIsStickTutorialAnimationActive(bool) override {}
+    void ShowTutorial() override {}
+    void PlayerTakeObject() override {}
+    PlayerCharacterServices* CurrentPlayer() const override { return nullptr; }
+    void SetCurrentPlayer(PlayerCharacterServices*) override {}
 };
 
 class FakeGameplayCamera : public Behaviour, public IGameplayCamera {
