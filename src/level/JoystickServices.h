@@ -1,6 +1,7 @@
 #pragma once
 // What the take interaction and the HUD's take buttons read of the on-screen stick: whether a touch
-// rests on the screen without having turned into a drag. The stick derives from this class.
+// rests on the screen without having turned into a drag, and ending that touch. The stick derives
+// from this class.
 #include "platform/Engine.h"
 #include "platform/Ref.h"
 
@@ -13,6 +14,8 @@ public:
 
     // From pointer down until the touch becomes a drag or ends.
     virtual bool IsTouchHold() const = 0;
+    // Ends the current touch so that its release is not read as a put (a hold has just taken).
+    virtual void InterruptTouch() = 0;
 
 private:
     inline static engine::Ref<JoystickServices> _instance;

@@ -31,6 +31,7 @@ public:
 class FakeStick : public Behaviour, public JoystickServices {
 public:
     bool IsTouchHold() const override { return hold; }
+    void InterruptTouch() override {}
     bool hold = false;
 };
 
