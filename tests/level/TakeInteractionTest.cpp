@@ -226,6 +226,18 @@ TEST_F(TakeInteractionTest, TheTutorialHandIsTheObjectsOwnButtonBouncingUntilThe
     EXPECT_TRUE(elements->elements.empty());
 }
 
+TEST_F(TakeInteractionTest, AnOfferedObjectThatIsDestroyedTakesItsButtonAndItsRegistrationAlong) {
+    PortableObject* box = Portable("Box");
+    int id = box->gameObject()->GetInstanceID();
+    Offer(box);
+    ASSERT_NE(ButtonOf(box), nullptr);
+    Destroy(box->gameObject());
+    offered = nullptr;
+    Frames(1);
+    EXPECT_TRUE(elements->elements.empty());
+    EXPECT_FALSE(registry->Contains(id));
+}
+
 TEST_F(TakeInteractionTest, WithoutAHudTheHoldStillTakes) {
     Destroy(elements->gameObject());
     Frames(1);
