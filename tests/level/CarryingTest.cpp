@@ -163,6 +163,21 @@ TEST_F(CarryingTest, TakesWhileHoldingDropsWhileEmptyAndDeadObjectsAreIgnored) {
     EXPECT_EQ(dropped, 1);
 }
 
+TEST_F(CarryingTest, ACopyOfAHolderKeepsItsSettingsButHoldsNothing) {
+    PortableObject* box = Portable("Box");
+    auto* socket = Holder<PortableObjectReciever>("Socket");
+    socket->_kinematicJoint = true;
+    socket->TakePortableObject(box);
+
+    auto* copy = Instantiate(*socket);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->KinematicJoint());
+    EXPECT_EQ(copy->Rigidbody(), copy->GetComponent<Rigidbody>());
+    EXPECT_EQ(copy->TakenObject(), nullptr);
+    Holder<PortableObjectReciever>("Npc")->TakePortableObject(box);
+    EXPECT_EQ(socket->TakenObject(), nullptr) << "the original still heard the take away";
+}
+
 TEST_F(CarryingTest, AHandHeldObjectRidesInTheHandAtItsPoseAndGoesBackToItsParentWhenDropped) {
     GameObject* shelf = Object("Shelf", {3, 0, 0});
     auto* book = Portable<PropsPortableObject>("Book", {3, 1, 0});
