@@ -24,10 +24,10 @@
 namespace engine {
 class Collider;
 class ContentCheckReport;
-class Routine;
 class FixedJoint;
 class MeshFilter;
 class Rigidbody;
+class Routine;
 struct Collision;
 }  // namespace engine
 
