@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "characters/FullBodyAnimationType.h"
-#include "characters/ReactionAnimationType.h"
-#include "characters/TopAnimationType.h"
+#include "level/BaseCharacterFullBodyAnimationType.h"
+#include "level/BaseCharacterReactionAnimationType.h"
+#include "level/BaseCharacterTopAnimationType.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/content/ContentLibrary.h"
 
@@ -44,9 +44,9 @@ void CheckCharacter(const std::string& name, bool girl, std::vector<ContentError
         for (std::string_view trigger : names)
             RequireParameter(*controller, trigger, AnimatorParameterType::Trigger, errors);
     };
-    triggers(kFullBodyAnimationTypeTriggers);
-    triggers(kTopAnimationTypeTriggers);
-    triggers(kReactionAnimationTypeTriggers);
+    triggers(kBaseCharacterFullBodyAnimationTypeTriggers);
+    triggers(kBaseCharacterTopAnimationTypeTriggers);
+    triggers(kBaseCharacterReactionAnimationTypeTriggers);
     if (girl) {
         for (std::string_view walk : {"Girl_Walk_01", "Girl_Walk_02"})
             RequireParameter(*controller, walk, AnimatorParameterType::Bool, errors);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "foundation/IGameplayCamera.h"
-#include "level/JoystickServices.h"
 #include "level/ObjectsInteractionsHandlerServices.h"
 #include "platform/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Camera.h"
+#include "support/FakeStick.h"
 #include "support/InterfaceTestKit.h"
 #include "ui/InteractionElementsHandler.h"
 
@@ -26,27 +26,6 @@ class FakeTakes : public Behaviour, public ObjectsInteractionsHandlerServices {
 public:
     void TakeObject(int id, bool interruptTouch) override { taken.emplace_back(id, interruptTouch); }
     std::vector<std::pair<int, bool>> taken;
-};
-
-class FakeStick : public Behaviour, public JoystickServices {
-public:
-    bool IsTouchHold() const override { return hold; }
-    void InterruptTouch() override {}
-    bool hold = false;
-
-    bool Pressed() const override { return false; }
-    bool LockMotion() const override { return false; }
-    void SetLockMotion(bool) override {}
-    bool LockDrop() const override { return false; }
-    void SetLockDrop(bool) override {}
-    bool IsStickAlwaysVisible() const override { return false; }
-    void SetIsStickAlwaysVisible(bool) override {}
-    bool IsStickTutorialAnimationActive() const override { return false; }
-    void SetIsStickTutorialAnimationActive(bool) override {}
-    void ShowTutorial() override {}
-    void PlayerTakeObject() override {}
-    PlayerCharacterServices* CurrentPlayer() const override { return nullptr; }
-    void SetCurrentPlayer(PlayerCharacterServices*) override {}
 };
 
 class FakeGameplayCamera : public Behaviour, public IGameplayCamera {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-enum class TopAnimationType : std::int32_t {
+enum class BaseCharacterTopAnimationType : std::int32_t {
     Normal = 0,
     Cleaning = 1,
     Carry = 2,
@@ -16,7 +16,7 @@ enum class TopAnimationType : std::int32_t {
 };
 
 // The animator trigger of each value, by value.
-inline constexpr std::array<std::string_view, 8> kTopAnimationTypeTriggers = {
+inline constexpr std::array<std::string_view, 8> kBaseCharacterTopAnimationTypeTriggers = {
     "Action_Top_Normal",
     "Action_Top_Cleaning",
     "Action_Top_Carry",

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-enum class FullBodyAnimationType : std::int32_t {
+enum class BaseCharacterFullBodyAnimationType : std::int32_t {
     Normal = 0,
     Gesture_Happy = 1,
     Gesture_Sad = 2,
@@ -56,7 +56,7 @@ enum class FullBodyAnimationType : std::int32_t {
 };
 
 // The animator trigger of each value, by value.
-inline constexpr std::array<std::string_view, 48> kFullBodyAnimationTypeTriggers = {
+inline constexpr std::array<std::string_view, 48> kBaseCharacterFullBodyAnimationTypeTriggers = {
     "Action_Normal",
     "Action_Gesture_Happy",
     "Action_Gesture_Sad",

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-enum class ReactionAnimationType : std::int32_t {
+enum class BaseCharacterReactionAnimationType : std::int32_t {
     Normal = 0,
     Reaction_Flinch_01 = 1,
     Reaction_Flinch_02 = 2,
@@ -36,7 +36,7 @@ enum class ReactionAnimationType : std::int32_t {
 };
 
 // The animator trigger of each value, by value.
-inline constexpr std::array<std::string_view, 28> kReactionAnimationTypeTriggers = {
+inline constexpr std::array<std::string_view, 28> kBaseCharacterReactionAnimationTypeTriggers = {
     "Reaction_Normal",       "Reaction_Flinch_01",    "Reaction_Flinch_02",    "Reaction_Flinch_03",
     "Reaction_Flinch_04",    "Reaction_React_01",     "Reaction_React_02",     "Reaction_React_03",
     "Reaction_React_04",     "Reaction_React_05",     "Reaction_Sit_Dodge_01", "Reaction_Sit_Dodge_02",

@@ -1,0 +1,31 @@
+#pragma once
+// A stick for tests of what reads it: the touch hold is set by the test, interruptions are counted
+// and end the hold, everything else does nothing.
+#include "level/JoystickServices.h"
+#include "platform/Component.h"
+
+class FakeStick : public engine::Behaviour, public JoystickServices {
+public:
+    bool hold = false;
+    int interruptions = 0;
+
+    bool IsTouchHold() const override { return hold; }
+    void InterruptTouch() override {
+        ++interruptions;
+        hold = false;
+    }
+
+    bool Pressed() const override { return false; }
+    bool LockMotion() const override { return false; }
+    void SetLockMotion(bool) override {}
+    bool LockDrop() const override { return false; }
+    void SetLockDrop(bool) override {}
+    bool IsStickAlwaysVisible() const override { return false; }
+    void SetIsStickAlwaysVisible(bool) override {}
+    bool IsStickTutorialAnimationActive() const override { return false; }
+    void SetIsStickTutorialAnimationActive(bool) override {}
+    void ShowTutorial() override {}
+    void PlayerTakeObject() override {}
+    PlayerCharacterServices* CurrentPlayer() const override { return nullptr; }
+    void SetCurrentPlayer(PlayerCharacterServices*) override {}
+};
