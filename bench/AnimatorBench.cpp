@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "characters/FullBodyAnimationType.h"
+#include "level/BaseCharacterFullBodyAnimationType.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/ContentLibrary.h"
@@ -18,7 +18,7 @@ constexpr int kFrames = 1000;
 
 void BM_AnimatorFrame(benchmark::State& state) {
     std::vector<int> triggers;
-    for (std::string_view name : kFullBodyAnimationTypeTriggers)
+    for (std::string_view name : kBaseCharacterFullBodyAnimationTypeTriggers)
         triggers.push_back(Animator::StringToHash(name));
     int speedD = Animator::StringToHash("SpeedD"), speedX = Animator::StringToHash("SpeedX"),
         speedY = Animator::StringToHash("SpeedY");

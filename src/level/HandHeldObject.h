@@ -26,9 +26,11 @@ public:
     // The carryable object on this object or its nearest ancestor, found at creation.
     PortableObject* Object() const { return _portableObject.get(); }
 
-    // Called only by the object's attach step.
+    // Called only by the object's attach step. A take from one hand into another keeps the parent
+    // the object had before the first hand, which is where a drop puts it back.
     void Take(engine::Transform& hand);
     void Drop();
+    bool InHand() const { return _inHand; }
 
     void Awake() override;
 
@@ -37,4 +39,5 @@ public:
 private:
     engine::Ref<engine::Transform> _cachedParent;
     engine::Ref<PortableObject> _portableObject;
+    bool _inHand = false;
 };

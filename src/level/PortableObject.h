@@ -23,6 +23,8 @@
 
 namespace engine {
 class Collider;
+class ContentCheckReport;
+class Routine;
 class FixedJoint;
 class MeshFilter;
 class Rigidbody;
@@ -115,6 +117,8 @@ public:
     engine::Vector3 ElasticForce() const { return _elasticForce; }
     // Null while no arrow is shown.
     HintArrow* ShownHintArrow() const { return _hintArrow.get(); }
+    // False for an object made without its body or collider: it is never offered, taken or dropped.
+    bool IsTakeable() const { return _takeable; }
 
     // Called only by PortableObjectReciever; everything else takes and drops through the holder.
     virtual void Take(PortableObjectReciever* objectReciever);
@@ -141,11 +145,10 @@ public:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     static void Describe(engine::json::Members<PortableObject>& m);
+    // A placed object needs its body and its collider on its own scene object.
+    static void CheckPlacement(const PortableObject& object, engine::ContentCheckReport& report);
 
 protected:
-    // The rigid body and collider of this object, for fields left unset. Subclasses that hold
-    // objects by hand also set the hand-held flags.
-    virtual void CacheComponents();
     void SetElasticForce(engine::Vector3 value) { _elasticForce = value; }
 
     engine::Vector3 _elasticForce;
@@ -160,8 +163,13 @@ private:
     }
 
     void SetReciever(PortableObjectReciever* objectReciever);
+    // Joined to the holder's body, or kinematic where it is when the holder asks for that.
+    void HoldByJointOrKinematic(const PortableObjectReciever& objectReciever);
+    void RemoveJoint();
     void SwitchHelpers(bool held);
     void HideHintArrow();
+    engine::MeshFilter* FindMeshFilter() const;
+    static engine::Routine ShowDelayedHint(engine::Ref<PortableObject> self, float delay);
 
     engine::Ref<PortableObjectInteractionFeedback> _interactionFeedback;
     engine::Ref<engine::FixedJoint> _joint;
@@ -170,5 +178,6 @@ private:
     engine::Ref<HintArrow> _hintArrow;
     // Without a body and a collider the object is left out of carrying altogether.
     bool _takeable = true;
+    // Contacts in the first second of the object's life are the level settling: no sound for them.
     double _createdAt = 0;
 };

@@ -55,12 +55,13 @@ public:
 private:
     void SetIsInteractionCompleted(bool completed);
     void SetInteractionProgress(float progress);
-    InteractionElementsHandlerServices* Elements() const;
+    InteractionElementsHandlerServices* Elements() const { return _interactionElementsHandler.get(); }
 
     engine::Ref<engine::MeshFilter> _meshFilter;
+    // Null when there is no HUD.
+    engine::Ref<InteractionElementsHandlerServices> _interactionElementsHandler;
     std::optional<InteractionSettings> _actualSettings;
     bool _isInteract = false;
-    std::optional<int> _id;
     bool _isInteractionBlocked = false;
     bool _isInteractionCompleted = false;
     float _interactionProgress = 0;

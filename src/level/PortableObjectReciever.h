@@ -16,6 +16,16 @@ class PortableObject;
 
 class PortableObjectReciever : public engine::Behaviour {
 public:
+    PortableObjectReciever() = default;
+    // A copy (a character made from a template) holds nothing yet.
+    PortableObjectReciever(const PortableObjectReciever& other)
+        : Behaviour(other),
+          _rigidbody(other._rigidbody),
+          _achor(other._achor),
+          _kinematicJoint(other._kinematicJoint),
+          _update(other._update),
+          _hand(other._hand) {}
+
     // Set by the scene. The body held objects are joined to (the one on this object when unset).
     engine::Ref<engine::Rigidbody> _rigidbody;
     // The pose a hand-held object without a hand pose snaps to.
