@@ -37,16 +37,6 @@ public:
     // The parent of hand-held objects.
     engine::Ref<engine::Transform> _hand;
 
-    PortableObjectReciever() = default;
-    // Copies of a template (characters made from templates) take its editor fields and hold nothing.
-    PortableObjectReciever(const PortableObjectReciever& other)
-        : Behaviour(other),
-          _rigidbody(other._rigidbody),
-          _achor(other._achor),
-          _kinematicJoint(other._kinematicJoint),
-          _update(other._update),
-          _hand(other._hand) {}
-
     engine::Rigidbody* Rigidbody() const { return _rigidbody.get(); }
     engine::Transform* Anchor() const { return _achor.get(); }
     bool KinematicJoint() const { return _kinematicJoint; }
