@@ -69,7 +69,7 @@ void PortableObject::Awake() {
         // Attaching and dropping move the body and read the collider: without them the object can
         // only be counted by the zones it lies in.
         _takeable = false;
-        engine::Log::Error(name() +
+        engine::Log::Error(gameObject()->name() +
                            ": a carryable object needs a rigid body and a collider on its own "
                            "object; it cannot be taken.");
         return;
@@ -91,8 +91,8 @@ void PortableObject::Awake() {
             _localBounds = ownFilter->sharedMesh()->bounds;
         } else {
             engine::Transform* parent = transform()->parent();
-            engine::Log::Error("Error, meshFilter of " + name() + " in " +
-                               (parent ? parent->name() : "null") + " has no sharedMesh");
+            engine::Log::Error("Error, meshFilter of " + gameObject()->name() + " in " +
+                               (parent ? parent->gameObject()->name() : "null") + " has no sharedMesh");
         }
     }
     if (_showHintAtStart) ShowHintArrow();

@@ -45,6 +45,8 @@ void PortableObjectInteractionFeedback::Awake() {
 void PortableObjectInteractionFeedback::OnDestroy() {
     if (ObjectsInteractionsHandler* registry = ObjectsInteractionsHandler::Instance())
         registry->RemoveObject(this);
+    // A button left over a dead object would take nothing when pressed.
+    if (auto* elements = Elements(); elements && _isInteract) elements->HideElement(ID(), false);
     engine::Tweens::Kill(engine::TweenId(static_cast<const engine::Object*>(this)));
 }
 

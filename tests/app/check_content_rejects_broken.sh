@@ -43,4 +43,10 @@ expect "sed -i 's|\"primitive\": \"Sphere\"|\"primitive\": \"Torus\"|' meshes.js
   "meshes.json: Sphere: primitive: 'Torus' is not a built-in primitive"
 expect "sed -i 's|\"name\": \"Action_Sit_Relax\", \"type\": \"Trigger\"|\"name\": \"Action_Sit_Relax\", \"type\": \"Float\"|' animators/NPC.json" \
   "animators/NPC.json: FullBody/anyState[35]/conditions[0]: mode: does not fit the parameter 'Action_Sit_Relax'"
+expect "echo '{\"objects\": [{\"name\": \"Sofa\", \"components\": [{\"type\": \"PortableObject\"}]}]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Sofa: PortableObject._rigidbody: a carryable object needs a rigid body on its own object"
+expect "sed -i '/\"type\": \"Rigidbody\"/d' prefabs/Props/Box.json" \
+  "prefabs/Props/Box.json: Box: PortableObject._rigidbody: a carryable object needs a rigid body on its own object"
+expect "sed -i '/\"name\": \"Interactions\"/d' scenes/Level_Test.json" \
+  "scenes/Level_Test.json: Box: ObjectsInteractionsHandler: a scene with carryable objects needs an ObjectsInteractionsHandler"
 echo "broken content rejected"
