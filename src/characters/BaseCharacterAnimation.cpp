@@ -1,6 +1,8 @@
 #include "characters/BaseCharacterAnimation.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "platform/animation/Animator.h"
 
