@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/physics/FixedJoint.h"
 #include "support/PhysicsScene.h"
 
@@ -65,6 +67,28 @@ TEST_F(FixedJointTest, AJointWithoutAConnectedBodyHoldsToTheWorld) {
     load->gameObject()->AddComponent<FixedJoint>();
     Steps(50);
     EXPECT_TRUE(Approximately(load->transform()->position(), {0, 3.2f, 0}, 0.01f));
+}
+
+// A dynamic carrier placed step by step (a walking character) holds its load where it was joined,
+// not one step behind, and without trailing at speed.
+TEST_F(FixedJointTest, ALoadHeldToAMovedDynamicBodyKeepsItsPoseEveryStep) {
+    carrier->SetIsKinematic(false);
+    carrier->SetMass(60);
+    carrier->SetUseGravity(false);
+    carrier->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    load->SetMass(2);
+    auto* joint = load->gameObject()->AddComponent<FixedJoint>();
+    joint->SetConnectedBody(carrier);
+    Vector3 joined = load->transform()->position() - carrier->transform()->position();
+    float worst = 0;
+    for (int i = 1; i <= 50; ++i) {
+        carrier->SetVelocity(Vector3::zero());
+        carrier->MovePosition({0.1f * static_cast<float>(i), 2, 0});
+        Steps(1);
+        Vector3 offset = load->transform()->position() - carrier->transform()->position();
+        worst = std::max(worst, (offset - joined).magnitude());
+    }
+    EXPECT_LT(worst, 0.005f);
 }
 
 }  // namespace

@@ -616,14 +616,18 @@ void PhysicsWorld::RebuildJoint(JointRecord& record) {
     if (other && (!record.b || !record.b->inWorld)) return;
     // The joint holds the two objects (not their centres of mass) as they were when it connected,
     // so that rebuilding a body for another reason does not shift what it holds.
-    // The objects' poses before any move still due in this step.
+    // The objects' poses before any move still due in this step: their transforms, which a move of a
+    // dynamic body only reaches after the step (physics already stands it at the move's end).
+    auto poseOf = [](const Rigidbody& body) {
+        return MakeTransform(body.transform()->position(), body.transform()->rotation());
+    };
     btRigidBody& a = *record.a->body;
     btTransform comA(btQuaternion::getIdentity(), ToBullet(record.a->centerOfMass));
-    btTransform objectA = MakeTransform(record.a->knownPosition, record.a->knownRotation);
+    btTransform objectA = poseOf(*own);
     if (record.b) {
         btRigidBody& b = *record.b->body;
         btTransform comB(btQuaternion::getIdentity(), ToBullet(record.b->centerOfMass));
-        btTransform objectB = MakeTransform(record.b->knownPosition, record.b->knownRotation);
+        btTransform objectB = poseOf(*other);
         if (record.capture) record.held = objectB.inverse() * objectA;
         record.constraint =
             std::make_unique<btFixedConstraint>(a, b, comA.inverse(), comB.inverse() * record.held);
@@ -634,6 +638,9 @@ void PhysicsWorld::RebuildJoint(JointRecord& record) {
                                                                 comA.inverse(), record.held);
         _world->addConstraint(record.constraint.get(), false);
     }
+    // Bullet's default corrects a fifth of the error a step, so a body held to one that walks at 5 m/s
+    // trails it by half a metre; a joint holds, so the whole error is corrected in the step.
+    for (int axis = 0; axis < 6; ++axis) record.constraint->setParam(BT_CONSTRAINT_STOP_ERP, 1.0f, axis);
     record.capture = false;
     a.activate(true);
 }
