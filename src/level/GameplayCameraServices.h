@@ -1,20 +1,29 @@
 #pragma once
-// What the level session uses of the gameplay camera, which lives with the characters above it: the
-// camera's move when a level is won. The camera derives from this class and sets the instance when it
-// is created; Instance() reads null while no camera exists.
+// What level code uses of the gameplay camera, which lives with the characters above it: the engine
+// camera that shows the level, what it follows (a goal may point it at its own target), and its move
+// when a level is won. The camera derives from this class; Instance() finds it on first use and reads
+// null while no camera exists.
+#include "platform/Engine.h"
 #include "platform/Ref.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
 
 class GameplayCameraServices {
 public:
     virtual ~GameplayCameraServices() = default;
 
-    static GameplayCameraServices* Instance() { return _instance.get(); }
+    // The cached camera, else the first one found in the loaded scenes; null when there is none.
+    static GameplayCameraServices* Instance() { return engine::CachedInstance(_instance); }
 
+    // Null for a camera object set up without its engine camera.
+    virtual engine::Camera* Camera() const = 0;
+    // What the camera follows; null for nothing, and then it stands still.
+    virtual engine::Transform* Target() const = 0;
+    virtual void SetTarget(engine::Transform* target) = 0;
     virtual void OnCompleteScene() = 0;
-
-protected:
-    // `camera` must be an engine component, so that the handle reads null once it is destroyed.
-    static void SetInstance(GameplayCameraServices* camera) { _instance = camera; }
 
 private:
     inline static engine::Ref<GameplayCameraServices> _instance;

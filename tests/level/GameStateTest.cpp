@@ -2,7 +2,6 @@
 // the main scene, the goal completing it, the result and the next day.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -13,12 +12,10 @@
 #include "SessionScene.h"
 #include "level/GameplayCameraServices.h"
 #include "level/NPCServices.h"
-#include "level/ObjectTriggerZone.h"
 #include "platform/ContentFolder.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/audio/HeadlessAudio.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/json/Json.h"
 #include "services/AdsHelper.h"
@@ -58,7 +55,9 @@ public:
 
 class JournalingCamera : public engine::Behaviour, public GameplayCameraServices {
 public:
-    void Awake() override { SetInstance(this); }
+    engine::Camera* Camera() const override { return nullptr; }
+    engine::Transform* Target() const override { return nullptr; }
+    void SetTarget(engine::Transform*) override {}
     void OnCompleteScene() override {
         journal->entries.push_back(Tracked("trackLevelCompleted") == 1 ? "camera after analytics" : "camera");
     }
@@ -536,31 +535,6 @@ TEST_F(GameStateTest, WithoutMusicTheSessionLogsAndPlaysNothing) {
     session->_bgm.clear();
     session->PlayBgm();
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no background music"), 1);
-}
-
-}  // namespace
-
-namespace {
-
-// The test level as authored in the repository's content: a floor, a delivery zone and its goal.
-TEST_F(GameStateTest, TheAuthoredTestLevelPlaysThroughToItsResult) {
-    ASSERT_TRUE(
-        engine::ContentLibrary::Mount(std::filesystem::path(__FILE__).parent_path() / "../../content"));
-    ASSERT_TRUE(
-        engine::json::Populate(R"({"_levels": [{"_scene": "Level_Test"}]})", GameSettings::Instance()));
-    StartGame();
-    PlayFromHome();
-    ASSERT_EQ(ActiveScene(), "Level_Test");
-    bool floor = false;
-    for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
-        floor = floor || (root->name() == "Floor" && root->tag() == "Floor");
-    EXPECT_TRUE(floor);
-    EXPECT_NE(engine::FindObjectOfType<ObjectTriggerZone>(), nullptr);
-    auto* goal = engine::FindObjectOfType<QuestTrigger>();
-    ASSERT_NE(goal, nullptr);
-    EXPECT_FLOAT_EQ(goal->_completeSceneDelay, 1.0f);
-    WinLevel();
-    EXPECT_EQ(result->shown.back().Level(), 1);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "screens/HomeScreen.h"
 #include "screens/ResultScreen.h"
 #include "screens/RewardedVideoButton.h"
@@ -185,7 +186,11 @@ TEST_F(DayLoopTest, InALevelAFingerOnAFreePartOfTheScreenPressesTheStickUnderIt)
     Frames(1);
     EXPECT_TRUE(stick->Pressed());
     EXPECT_TRUE(stick->_stick->gameObject()->activeSelf());
-    EXPECT_TRUE(engine::Approximately(stick->_stick->position(), {300, 700, 0}, 1e-3f));
+    engine::Canvas* canvas = stick->GetComponentInParent<engine::Canvas>();
+    engine::Vector2 placed =
+        engine::RectTransformUtility::WorldToScreenPoint(canvas->worldCamera(), stick->_stick->position());
+    EXPECT_NEAR(placed.x, 300, 0.01f);
+    EXPECT_NEAR(placed.y, 700, 0.01f);
     engine::Input::InjectTouchUp(0);
     Frames(1);
     EXPECT_FALSE(stick->Pressed());

@@ -5,26 +5,49 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "foundation/GameDataManager.h"
+#include "foundation/SettingsOverrideGate.h"
 #include "platform/ContentFolder.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/render/Rendering.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/GameWindow.h"
 #include "support/ImageDifference.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
 namespace {
 
-// The test level under the gameplay view, drawn with software OpenGL offscreen, against its golden
-// picture (HOUSEDAYS_UPDATE_GOLDEN=1 writes the picture instead).
-TEST(LevelPictureTest, TheTestLevelLooksAsItsGoldenPicture) {
+// The level's camera takes its colour from the saved day, so the saved progress is there as after
+// start-up, in a folder of its own.
+class LevelPictureTest : public ::testing::Test {
+protected:
+    LevelPictureTest() {
+        DataFolder::Set(data.Path());
+        SettingsOverrideGate::Pass();
+        GameDataManager::ResetInstance();
+    }
+    ~LevelPictureTest() override {
+        GameDataManager::ResetInstance();
+        SettingsOverrideGate::Reset();
+        KeyValueStore::CloseCurrent();
+    }
+
+    testing_support::TempFolder data;
+    Engine engine;
+};
+
+// The test level through its own camera under the world's lighting, drawn with software OpenGL
+// offscreen, against its golden picture (HOUSEDAYS_UPDATE_GOLDEN=1 writes the picture instead).
+TEST_F(LevelPictureTest, TheTestLevelLooksAsItsGoldenPicture) {
     const char* content = std::getenv("HOUSEDAYS_CONTENT");
     const char* golden = HOUSEDAYS_GOLDEN_LEVEL;
     ASSERT_NE(content, nullptr);
-    Engine engine;
     ASSERT_TRUE(ContentLibrary::Mount(content));
     ContentFolder::SetRoot(content);
     std::string missing;
@@ -33,9 +56,9 @@ TEST(LevelPictureTest, TheTestLevelLooksAsItsGoldenPicture) {
     Rendering::SetBackend(window->backend());
     window->backend()->SetCapture(true);
     SceneManager::LoadScene("Level_Test");
-    GameObject* view = Resources::Load("GameplayView");
-    ASSERT_NE(view, nullptr);
-    Instantiate(*view);
+    GameObject* lighting = Resources::Load("WorldLighting");
+    ASSERT_NE(lighting, nullptr);
+    Instantiate(*lighting);
     for (int frame = 0; frame < 5; ++frame) engine.Tick(1.0f / 60);
 
     const auto& pixels = window->backend()->CapturedPixels();

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "CarryingScene.h"
+#include "level/CarryingScene.h"
 #include "level/HandHeldObject.h"
 #include "level/PortableObjectInteractionFeedback.h"
 #include "level/PropsPortableObject.h"
