@@ -21,19 +21,12 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Screen.h"
+#include "support/BoxMesh.h"
 #include "support/TempFolder.h"
 
 using namespace engine;
 
 namespace {
-
-// A mesh known by its box alone, centred on its object.
-MeshPtr BoxMesh(Vector3 size) {
-    Mesh mesh;
-    mesh.name = "Box";
-    mesh.bounds = Bounds(Vector3::zero(), size);
-    return Meshes::Add(mesh);
-}
 
 // A power of two, so that the half seconds of the zooms are whole frames.
 constexpr float kFrame = 1.0f / 64;
@@ -96,7 +89,7 @@ protected:
                 floor->transform()->SetPosition(level.basementCenter);
                 floor->AddComponent<Basement>();
                 Vector3 size{level.basementSize->x, 0.2f, level.basementSize->y};
-                floor->AddComponent<MeshFilter>()->SetSharedMesh(BoxMesh(size));
+                floor->AddComponent<MeshFilter>()->SetSharedMesh(testing_support::BoxMesh(size));
                 floor->AddComponent<MeshRenderer>();
             }
             hero = GameObject::Create("Hero")->transform();

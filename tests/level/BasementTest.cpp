@@ -8,18 +8,11 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/BoxMesh.h"
 
 using namespace engine;
 
 namespace {
-
-// A mesh known by its box alone, centred on its object.
-MeshPtr BoxMesh(Vector3 size) {
-    Mesh mesh;
-    mesh.name = "Box";
-    mesh.bounds = Bounds(Vector3::zero(), size);
-    return Meshes::Add(mesh);
-}
 
 // A piece of floor: a box mesh of `size` centred on its object at `position`.
 struct Piece {
@@ -43,7 +36,7 @@ protected:
         for (const Piece& piece : pieces) {
             GameObject* tile = GameObject::Create("Tile", piece.underBasement ? floor->transform() : nullptr);
             tile->transform()->SetPosition(piece.position);
-            tile->AddComponent<MeshFilter>()->SetSharedMesh(BoxMesh(piece.size));
+            tile->AddComponent<MeshFilter>()->SetSharedMesh(testing_support::BoxMesh(piece.size));
             tile->AddComponent<MeshRenderer>()->SetEnabled(piece.rendererEnabled);
             tile->SetActive(piece.active);
         }

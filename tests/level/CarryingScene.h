@@ -20,6 +20,7 @@
 #include "platform/physics/FixedJoint.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
+#include "support/FakeHUD.h"
 #include "support/FakeStick.h"
 #include "support/InterfaceTestKit.h"
 #include "support/PhysicsScene.h"
@@ -72,23 +73,6 @@ public:
         return nullptr;
     }
     std::vector<Element> elements;
-};
-
-class FakeHUD : public engine::Behaviour, public HUDManagerServices {
-public:
-    void Awake() override { SetInstance(this); }
-    void HideUI(HUDElementType) override {}
-    void HideCounters() override {}
-    void ShowCounters() override {}
-    void ShowTransitShadow(std::function<void()>, float) override {}
-    void HideTransitShadow(std::function<void()>) override {}
-    void ShowPauseIfAllowed() override {}
-    void SetTutorialText(const std::string&, float) override {}
-    void UpdateProgeress(const std::optional<ProgressData>&) override {}
-    HintsHandlerServices* HintsHandler() override { return nullptr; }
-    InteractionElementsHandlerServices* InteractionElementsHandler() override { return elements.get(); }
-
-    engine::Ref<FakeElements> elements;
 };
 
 // Where a held object is: "hand of X", "joint to X", "kinematic" or "free".

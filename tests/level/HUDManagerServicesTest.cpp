@@ -2,29 +2,11 @@
 
 #include "level/HUDManagerServices.h"
 #include "platform/Engine.h"
+#include "support/FakeHUD.h"
 
 using namespace engine;
 
 namespace {
-
-// The least HUD that level code can be tested against.
-class FakeHUD : public Behaviour, public HUDManagerServices {
-public:
-    void Awake() override { SetInstance(this); }
-    void HideUI(HUDElementType) override {}
-    void HideCounters() override {}
-    void ShowCounters() override {}
-    void ShowTransitShadow(std::function<void()>, float) override {}
-    void HideTransitShadow(std::function<void()>) override {}
-    void ShowPauseIfAllowed() override {}
-    void SetTutorialText(const std::string& text, float) override { lastText = text; }
-    void UpdateProgeress(const std::optional<ProgressData>&) override {}
-    HintsHandlerServices* HintsHandler() override { return nullptr; }
-    InteractionElementsHandlerServices* InteractionElementsHandler() override { return nullptr; }
-
-    using HUDManagerServices::SetTutorialText;
-    std::string lastText = "unset";
-};
 
 TEST(HUDManagerServicesTest, TheInstanceIsTheLiveHudAndReadsNullOnceItIsDestroyed) {
     Engine engine;
