@@ -20,6 +20,7 @@
 #include "platform/physics/FixedJoint.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
+#include "support/FakeHero.h"
 #include "support/FakeStick.h"
 #include "support/InterfaceTestKit.h"
 #include "support/PhysicsScene.h"
@@ -108,7 +109,7 @@ inline std::string NameOf(const engine::Component* component) {
 }
 
 // The hero as far as the level's objects see it.
-class FakeHero : public PortableObjectReciever, public PlayerCharacterServices {};
+using FakeHero = FakeHeroOf<>;
 
 class CarryingScene : public test::PhysicsScene {
 protected:
