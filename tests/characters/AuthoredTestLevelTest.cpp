@@ -142,6 +142,15 @@ TEST_F(AuthoredTestLevelTest, TheHeroStandsAsAuthoredAndDressesAgainWhenItsLookM
         EXPECT_EQ(Shown(clothes._hats), std::vector<std::string>{c.hat});
         EXPECT_EQ(Shown(clothes._suits), std::vector<std::string>{c.suit});
     }
+
+    // A copy, as the home's character factory makes its heroes from a template, is a whole hero.
+    engine::LogCapture log;
+    auto* copy = engine::Instantiate(*hero);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, hero);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(copy->TakenObject(), nullptr);
+    EXPECT_EQ(GameplayCamera::Instance()->Target(), copy->transform()) << "the newest hero is followed";
 }
 
 }  // namespace

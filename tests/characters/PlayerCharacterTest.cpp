@@ -216,9 +216,13 @@ TEST_F(PlayerCharacterTest, ACarryingHeroOffersNothingAndSaysSoOnce) {
     Build();
     int takes = 0;
     Subscription taking = PlayerCharacterServices::PlayerTakeObject.Subscribe([&] { ++takes; });
+    std::vector<std::string> inReach;
+    Subscription reaching = PlayerCharacterServices::ObjectCanBeTaken.Subscribe(
+        [&](PortableObject* object) { inReach.push_back(object->gameObject()->name()); });
     PortableObject* crate = Crate("Crate", 0, 1.2f);
     Crate("Other", 1.2f, 0);
     TakeOffered();
+    EXPECT_EQ(inReach, (std::vector<std::string>{"Crate", "Other"}));
     Steps(10);
     EXPECT_EQ(hero->TakenObject(), crate);
     EXPECT_EQ(crate->Owner(), hero);
@@ -237,6 +241,7 @@ TEST_F(PlayerCharacterTest, ACarryingHeroOffersNothingAndSaysSoOnce) {
     EXPECT_EQ(crate->Owner(), nullptr);
     EXPECT_EQ(stick->ButtonState(), ButtonState::ReadyToGet);
     EXPECT_EQ(hero->HighLightedObject(), crate);
+    EXPECT_EQ(inReach, (std::vector<std::string>{"Crate", "Other", "Crate"})) << "in reach again once down";
 }
 
 TEST_F(PlayerCharacterTest, AnyDeflectionWalksAtFullSpeedRelativeToTheCameraAndAReleaseStopsAtOnce) {
