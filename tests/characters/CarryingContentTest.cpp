@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "foundation/GameDataManager.h"
+#include "foundation/SettingsOverrideGate.h"
 #include "level/CarryingScene.h"
 #include "level/HandHeldObject.h"
 #include "level/PortableObjectInteractionFeedback.h"
@@ -10,6 +12,9 @@
 #include "platform/Log.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/render/Graphics.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/KeyValueStore.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -22,9 +27,27 @@ GameObject* Root(const std::string& name) {
     return nullptr;
 }
 
-// The test level as authored: its take registry, a box to deliver and a book to carry by hand.
-TEST(CarryingContentTest, TheTestLevelsBoxAndBookAreCarriedAsAuthored) {
+// The level's camera and hero read the saved progress as they wake, which comes after the remote
+// settings override and lives in a data folder of its own.
+class CarryingContentTest : public ::testing::Test {
+protected:
+    CarryingContentTest() {
+        DataFolder::Set(folder.Path());
+        SettingsOverrideGate::Pass();
+        GameDataManager::ResetInstance();
+    }
+    ~CarryingContentTest() override {
+        GameDataManager::ResetInstance();
+        SettingsOverrideGate::Reset();
+        KeyValueStore::CloseCurrent();
+    }
+
+    testing_support::TempFolder folder;
     Engine engine;
+};
+
+// The test level as authored: its take registry, a box to deliver and a book to carry by hand.
+TEST_F(CarryingContentTest, TheTestLevelsBoxAndBookAreCarriedAsAuthored) {
     ASSERT_TRUE(ContentLibrary::Mount(std::filesystem::path(__FILE__).parent_path() / "../../content"));
     LogCapture log;
     ASSERT_TRUE(SceneManager::LoadScene("Level_Test").IsValid());
