@@ -301,6 +301,37 @@ TEST_F(PlayerCharacterTest, CarryingTheHeroTurnsOnlyWithAStaticHandHeldObject) {
     }
 }
 
+TEST_F(PlayerCharacterTest, WhileCarryingTheArmsAndTheMopColliderFollowTheObject) {
+    Build();
+    auto* mop = GameObject::Create("Mop", hero->transform())->AddComponent<BoxCollider>();
+    hero->_mopCollider = mop;
+    using Top = BaseCharacter::TopAnimationType;
+    struct Case {
+        Top arms;
+        PlayerCharacter::CustomCollider collider;
+    };
+    const Case cases[] = {
+        {Top::Carry, PlayerCharacter::CustomCollider::None},
+        {Top::Cleaning, PlayerCharacter::CustomCollider::Mop},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.arms));
+        PortableObject* crate = Crate("Crate", 0, 1.2f, [&](PortableObject& o) {
+            o._topAnimationType = c.arms;
+            o._characterCustomCollider = c.collider;
+        });
+        TakeOffered();
+        ASSERT_EQ(hero->TakenObject(), crate);
+        EXPECT_EQ(hero->CurrentTopAnimation(), c.arms);
+        EXPECT_EQ(mop->enabled(), c.collider == PlayerCharacter::CustomCollider::Mop);
+        hero->Put();
+        EXPECT_EQ(hero->CurrentTopAnimation(), Top::Normal);
+        EXPECT_FALSE(mop->enabled());
+        Destroy(crate->gameObject());
+        Steps(2);
+    }
+}
+
 TEST_F(PlayerCharacterTest, AnObjectThatTakesItselfIsAnnouncedAgainASecondAfterAPut) {
     Build();
     for (bool autoTake : {false, true}) {
