@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Event.h"
+
 class ResultScreenServices {
 public:
     // What the screen shows and pays.
@@ -40,6 +42,10 @@ public:
     };
 
     virtual ~ResultScreenServices() = default;
+
+    // Raised after the screen has handed out every chest reward (which may change the worn hat or
+    // suit in the saved progress), just before it closes.
+    inline static engine::Event<> GiftRewardWasTaken;
 
     static ResultScreenServices* Instance() { return _instance.get(); }
     static void SetInstance(std::shared_ptr<ResultScreenServices> opener) { _instance = std::move(opener); }

@@ -27,7 +27,8 @@ GameObject* Root(const std::string& name) {
     return nullptr;
 }
 
-// The level's camera reads the saved progress when it is made, as it does after start-up.
+// The level's camera and hero read the saved progress as they wake, which comes after the remote
+// settings override and lives in a data folder of its own.
 class CarryingContentTest : public ::testing::Test {
 protected:
     CarryingContentTest() {
@@ -42,11 +43,11 @@ protected:
     }
 
     testing_support::TempFolder folder;
+    Engine engine;
 };
 
 // The test level as authored: its take registry, a box to deliver and a book to carry by hand.
 TEST_F(CarryingContentTest, TheTestLevelsBoxAndBookAreCarriedAsAuthored) {
-    Engine engine;
     ASSERT_TRUE(ContentLibrary::Mount(std::filesystem::path(__FILE__).parent_path() / "../../content"));
     LogCapture log;
     ASSERT_TRUE(SceneManager::LoadScene("Level_Test").IsValid());

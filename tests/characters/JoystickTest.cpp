@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tween.h"
+#include "support/FakeHero.h"
 #include "support/InterfaceTestKit.h"
 
 using namespace engine;
@@ -23,7 +24,7 @@ constexpr float kStep = 0.05f;
 // The middle of the 1080 x 1920 screen, where the input area has its origin.
 constexpr Vector2 kCentre{540, 960};
 
-class FakeHero : public Behaviour, public PlayerCharacterServices {};
+using FakeHero = FakeHeroOf<>;
 
 // The stick as the main scene has it: a full-screen transparent area on its own canvas, a base 200
 // wide with a knob 80 wide, the base hidden until pressed.

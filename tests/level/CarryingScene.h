@@ -21,6 +21,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "support/FakeHUD.h"
+#include "support/FakeHero.h"
 #include "support/FakeStick.h"
 #include "support/InterfaceTestKit.h"
 #include "support/PhysicsScene.h"
@@ -92,7 +93,7 @@ inline std::string NameOf(const engine::Component* component) {
 }
 
 // The hero as far as the level's objects see it.
-class FakeHero : public PortableObjectReciever, public PlayerCharacterServices {};
+using FakeHero = FakeHeroOf<>;
 
 class CarryingScene : public test::PhysicsScene {
 protected:

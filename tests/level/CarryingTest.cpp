@@ -47,7 +47,7 @@ private:
     void Note(const std::string& step);
 };
 
-class RecordingHero : public RecordingHolder, public PlayerCharacterServices {};
+using RecordingHero = FakeHeroOf<RecordingHolder>;
 
 class CarryingTest : public CarryingScene {
 protected:
