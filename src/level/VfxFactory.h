@@ -1,5 +1,6 @@
 #pragma once
-// The pool of visual effects of a level or home scene, by template index.
+// The pool of visual effects: a scene-wide single instance whose authored templates carry the type
+// indices callers ask for (0 the explosion, 1 the frying pan's default).
 #include "foundation/factories/TypedFactory.h"
 #include "level/Vfx.h"
 

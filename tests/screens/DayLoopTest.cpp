@@ -11,9 +11,12 @@
 #include "foundation/SettingsOverrideGate.h"
 #include "level/GameState.h"
 #include "level/QuestTrigger.h"
+#include "level/Vfx.h"
+#include "level/VfxFactory.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/json/Json.h"
+#include "platform/render/Graphics.h"
 #include "platform/sdk/ZeloKit.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
@@ -163,6 +166,34 @@ TEST_F(DayLoopTest, TheMainSceneWiresTheSkipOfferTheTakeButtonsAndTheLanguage) {
 
     ASSERT_NE(engine::FindObjectOfType<LocalizationHelper>(), nullptr);
     EXPECT_EQ(LocalizationHelper::CurrentFont(), "Fonts/EnglishFamily") << "its set-up ran at creation";
+}
+
+// The effect templates wait inactive under the factory and draw nothing until an effect is asked for.
+TEST_F(DayLoopTest, TheMainScenesEffectsPlayAsAuthored) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Main").IsValid());
+    Frames(1);
+    ASSERT_NE(VfxFactory::Instance(), nullptr);
+    EXPECT_EQ(VfxFactory::Instance()->ProductCount(), 3);
+    EXPECT_TRUE(engine::Graphics::DrawsThisFrame().empty());
+
+    struct Case {
+        int index;
+        bool timed;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}, Case{2, true}}) {
+        Vfx* vfx = Vfx::Create(c.index, {0, 1, 0}, engine::Vector3::one());
+        ASSERT_NE(vfx, nullptr) << c.index;
+        Frames(10);  // the sizzle's first steam after a sixth of a second
+        EXPECT_GT(vfx->_particleSystem->particleCount(), 0) << c.index;
+        EXPECT_FALSE(engine::Graphics::DrawsThisFrame().empty()) << c.index;
+        Frames(180);
+        EXPECT_EQ(vfx->gameObject()->activeSelf(), !c.timed) << c.index;
+        vfx->Destroy();
+    }
+    Vfx* sizzle = VfxFactory::Instance()->Create(1);
+    Frames(120);
+    EXPECT_TRUE(sizzle->_particleSystem->isEmitting())
+        << "the pan's sizzle plays on its own, for as long as it is out";
 }
 
 TEST_F(DayLoopTest, InALevelAFingerOnAFreePartOfTheScreenPressesTheStickUnderIt) {
