@@ -516,6 +516,7 @@ std::vector<std::string> HUDManager::RequiredReferences() {
             "_perfect",
             "_tutorialTextCanvas",
             "_tutorialText",
+            "_hintsHandler",
             "_interactionElementsHandler",
             "_skipBase",
             "_skipLevelHandler",

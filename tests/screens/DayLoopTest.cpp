@@ -10,6 +10,8 @@
 #include "foundation/GameStatistics.h"
 #include "foundation/SettingsOverrideGate.h"
 #include "level/GameState.h"
+#include "level/HintArrow.h"
+#include "level/HintArrowFactory.h"
 #include "level/QuestTrigger.h"
 #include "level/Vfx.h"
 #include "level/VfxFactory.h"
@@ -29,6 +31,7 @@
 #include "support/InterfaceTestKit.h"
 #include "support/TempFolder.h"
 #include "ui/HUDManager.h"
+#include "ui/HintsHandler.h"
 #include "ui/InteractionElement.h"
 #include "ui/InteractionElementsHandler.h"
 
@@ -194,6 +197,42 @@ TEST_F(DayLoopTest, TheMainScenesEffectsPlayAsAuthored) {
     Frames(120);
     EXPECT_TRUE(sizzle->_particleSystem->isEmitting())
         << "the pan's sizzle plays on its own, for as long as it is out";
+}
+
+TEST_F(DayLoopTest, InALevelTheHudsHintBubbleFollowsItsTextAndArrowsComeFromTheHud) {
+    HomeScreen* home = StartGame();
+    ASSERT_NE(home, nullptr);
+    home->_nextDayButton->onClick.Raise();
+    ASSERT_NE(RunUntil<QuestTrigger>(), nullptr);
+    Frames(2);
+    HUDManager* hud = HUDManager::Instance();
+    auto* hints = dynamic_cast<HintsHandler*>(hud->HintsHandler());
+    ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(hints->_ingameHint && hints->_ingameHint->_hintText);
+    EXPECT_TRUE(hints->gameObject()->activeInHierarchy()) << "the level shows the hints";
+    IngameHint* bubble = hints->_ingameHint.get();
+    EXPECT_FALSE(bubble->gameObject()->activeSelf()) << "but no hint yet";
+
+    hints->ShowHint("Carry the box", false);
+    Frames(1);
+    engine::Vector2 textSize =
+        static_cast<engine::RectTransform*>(bubble->_hintText->transform())->rect().size();
+    EXPECT_EQ(textSize,
+              engine::Vector2(bubble->_hintText->preferredWidth(), bubble->_hintText->preferredHeight()));
+    engine::Rect area = bubble->RectTransform()->rect();
+    EXPECT_FLOAT_EQ(area.width, textSize.x + bubble->HorizontalLayoutGroup()->padding().horizontal());
+    EXPECT_FLOAT_EQ(area.height, textSize.y);
+    EXPECT_EQ(bubble->transform()->localPosition(), engine::Vector3(area.width / 2, area.height / 2, 0))
+        << "its lower-left corner on the element's point";
+
+    HintArrowFactory* arrows = HintArrowFactory::Instance();
+    ASSERT_NE(arrows, nullptr);
+    EXPECT_EQ(arrows->gameObject()->name(), "Factories");
+    EXPECT_EQ(arrows->transform()->parent(), hud->transform()) << "a rectangle of the HUD's canvas";
+    HintArrow* arrow = HintArrow::Create({0, 0, 0});
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NE(arrow, arrows->Template());
+    EXPECT_EQ(arrow->transform()->parent(), arrows->transform());
 }
 
 TEST_F(DayLoopTest, InALevelAFingerOnAFreePartOfTheScreenPressesTheStickUnderIt) {

@@ -3,16 +3,10 @@
 // from, and a fixed number of rows or columns if any. Data for the layout code that reads it.
 #include "platform/Component.h"
 #include "platform/Vector.h"
+#include "platform/ui/RectOffset.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace engine {
-
-struct RectOffset {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
 
 class GridLayoutGroup : public Behaviour {
 public:

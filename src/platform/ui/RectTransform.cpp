@@ -127,6 +127,11 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(delta);
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(Vector2 size) {
+    Vector2 parentSize = parentRect() ? parentRect()->rect().size() : Vector2();
+    SetSizeDelta(size - Vector2::Scale(parentSize, _anchorMax - _anchorMin));
+}
+
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     Rect area = rect();
     return {TransformPoint({area.xMin(), area.yMin(), 0}), TransformPoint({area.xMin(), area.yMax(), 0}),

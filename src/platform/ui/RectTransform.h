@@ -36,8 +36,9 @@ public:
     void SetOffsetMin(Vector2 value);
     Vector2 offsetMax() const;
     void SetOffsetMax(Vector2 value);
-    // Sets the size along one axis, whatever the anchors.
+    // Sets the size along one axis, or both at once, whatever the anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    void SetSizeWithCurrentAnchors(Vector2 size);
 
     // This rectangle in its own local space: the pivot is at the origin.
     Rect rect() const;

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ILayoutElement.h"
 #include "platform/ui/TextAnchor.h"
 
 namespace engine {
 
-class Text : public Graphic {
+class Text : public Graphic, public ILayoutElement {
 public:
     // The fields that scene and prefab files set.
     static void Describe(json::Members<Text>& m);
@@ -22,8 +23,8 @@ public:
     TextAnchor alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
 
-    float preferredWidth() const;
-    float preferredHeight() const;
+    float preferredWidth() const override;
+    float preferredHeight() const override;
 
 private:
     std::string _text;

@@ -1,0 +1,44 @@
+#pragma once
+// The interface's layout, worked out once a frame after late update and before drawing. First every
+// enabled self controller (a content size fitter) sizes its own rectangle, then every enabled group
+// (a layout group) places its children, so that a group places them at the sizes they end the frame
+// with. Sizes change through RectTransform, so whoever listens to a rectangle's size change hears of
+// it within the pass. Controllers join while enabled; one enabled during the pass waits for the next.
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Event.h"
+#include "platform/Ref.h"
+
+namespace engine {
+
+class ILayoutController {
+public:
+    virtual ~ILayoutController() = default;
+    // Sizes or places what the controller drives, from the layout as it stands.
+    virtual void SetLayout() = 0;
+};
+
+class LayoutRebuilder {
+public:
+    explicit LayoutRebuilder(Engine& engine);
+
+    // `controller` must be a component, so that the pass skips it once it is destroyed.
+    static void AddSelfController(ILayoutController* controller);
+    static void AddGroup(ILayoutController* controller);
+    // Nothing when it is not listed.
+    static void Remove(ILayoutController* controller);
+
+    // The pass that every frame runs; tests and tools may run it at once.
+    void Rebuild();
+
+private:
+    using Controllers = std::vector<Ref<ILayoutController>>;
+    static void Run(const Controllers& controllers);
+
+    Controllers _selfControllers;
+    Controllers _groups;
+    Subscription _phase;
+};
+
+}  // namespace engine
