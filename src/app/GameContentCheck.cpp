@@ -5,6 +5,7 @@
 #include "characters/CharacterAnimatorCheck.h"
 #include "foundation/GameSettings.h"
 #include "level/CarryingContentCheck.h"
+#include "level/CollectContentCheck.h"
 #include "platform/ContentFolder.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -58,6 +59,7 @@ GameContentReport CheckGameContent() {
         report.errors.push_back(error);
     for (const engine::ContentError& error : CheckCharacterAnimators()) report.errors.push_back(error);
     for (const engine::ContentError& error : CheckCarryingScenes()) report.errors.push_back(error);
+    for (const engine::ContentError& error : CheckCollectScenes()) report.errors.push_back(error);
     for (const engine::ContentError& error : engine::Meshes::CheckContent()) report.errors.push_back(error);
 
     // Level scenes are authored with their levels; until then the settings may name ones that do not

@@ -4,6 +4,7 @@
 // The numbers are stored in settings and scene files: never renumber a value.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "platform/json/EnumNames.h"
 
@@ -53,4 +54,10 @@ inline std::span<const engine::json::EnumName<ObjectColor>> EnumNames(ObjectColo
         {Dish, "Dish"},
     };
     return names;
+}
+
+// The written name of a colour, or its number for one without a name (for messages).
+inline std::string ObjectColorName(ObjectColor color) {
+    if (auto name = engine::json::EnumToName(color)) return std::string(*name);
+    return std::to_string(static_cast<std::int32_t>(color));
 }

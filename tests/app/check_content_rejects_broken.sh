@@ -49,4 +49,10 @@ expect "sed -i '/\"type\": \"Rigidbody\"/d' prefabs/Props/Box.json" \
   "prefabs/Props/Box.json: Box: PortableObject._rigidbody: a carryable object needs a rigid body on its own object"
 expect "sed -i '/\"name\": \"Interactions\"/d' scenes/Level_Test.json" \
   "scenes/Level_Test.json: Box: ObjectsInteractionsHandler: a scene with carryable objects needs an ObjectsInteractionsHandler"
+goal='{"name": "Goal", "components": [{"type": "TypedObjectTrigger", "fields": {"_typePairs": [{"_color": "Green", "_destinationCount": 3}, {"_color": "Purple", "_destinationCount": 2}]}}]}'
+zone='{"name": "Zone", "components": [{"type": "BoxCollider", "fields": {"isTrigger": true}}, {"type": "ObjectTriggerZone", "fields": {"_color": "Yellow"}}]}'
+expect "echo '{\"objects\": [$goal, $zone]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Zone: ObjectTriggerZone._color: Yellow has no pair in the TypedObjectTrigger of Goal"
+expect "echo '{\"objects\": [$goal]}' | sed 's|\"Purple\"|\"Green\"|' > scenes/Broken.json" \
+  "scenes/Broken.json: Goal: TypedObjectTrigger._typePairs[1]._color: Green has an earlier pair"
 echo "broken content rejected"
