@@ -1,6 +1,6 @@
 #pragma once
-// The pool of emoji reactions, the scene's single instance in the interface canvas; its templates define the
-// emoji numbers.
+// The pool of emoji reactions, the scene's single instance in the interface canvas; the type indices of
+// its templates are the emoji numbers.
 #include "characters/ObjectReaction.h"
 #include "foundation/factories/TypedFactory.h"
 

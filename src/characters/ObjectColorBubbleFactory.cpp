@@ -1,0 +1,5 @@
+#include "characters/ObjectColorBubbleFactory.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(ObjectColorBubbleFactory);

@@ -1,0 +1,5 @@
+#include "characters/ObjectReactionFactory.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(ObjectReactionFactory);
