@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "characters/CharacterAnimatorCheck.h"
+#include "characters/LevelSceneContentCheck.h"
 #include "foundation/GameSettings.h"
 #include "level/CarryingContentCheck.h"
 #include "level/CollectContentCheck.h"
@@ -61,6 +62,10 @@ GameContentReport CheckGameContent() {
     for (const engine::ContentError& error : CheckCarryingScenes()) report.errors.push_back(error);
     for (const engine::ContentError& error : CheckCollectScenes()) report.errors.push_back(error);
     for (const engine::ContentError& error : engine::Meshes::CheckContent()) report.errors.push_back(error);
+    if (settings) {
+        for (const engine::ContentError& error : CheckLevelScenes(settings->GetLevelList()))
+            report.errors.push_back(error);
+    }
 
     // Level scenes are authored with their levels; until then the settings may name ones that do not
     // exist yet, and the game stays home when one is asked for.

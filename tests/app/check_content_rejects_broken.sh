@@ -55,4 +55,14 @@ expect "echo '{\"objects\": [$goal, $zone]}' > scenes/Broken.json" \
   "scenes/Broken.json: Zone: ObjectTriggerZone._color: Yellow has no pair in the TypedObjectTrigger of Goal"
 expect "echo '{\"objects\": [$goal]}' | sed 's|\"Purple\"|\"Green\"|' > scenes/Broken.json" \
   "scenes/Broken.json: Goal: TypedObjectTrigger._typePairs[1]._color: Green has an earlier pair"
+# A level scene of the settings' list needs its root marker, the hero, one goal and a floor.
+day=scenes/Level_01_CollectColor.json
+expect "sed -i '/\"type\": \"Level\"/d' $day" \
+  "$day: Level: a level scene needs a root object with Level"
+expect "sed -i '/\"prefab\": \"Characters\/Hero\"/d' $day" \
+  "$day: Level: PlayerCharacter: a level scene needs the hero"
+expect "sed -i 's|^    {\"name\": \"Goal\"|    {\"name\": \"Goal2\", \"components\": [{\"type\": \"ObjectTrigger\"}]},\n&|' $day" \
+  "$day: Goal: TypedObjectTrigger: a second goal; a level scene has exactly one, and the first is on Goal2"
+expect "sed -i 's|\"tag\": \"Floor\", ||' prefabs/Rooms/Room.json" \
+  "$day: Level: tag: a level scene needs a floor tagged \"Floor\""
 echo "broken content rejected"

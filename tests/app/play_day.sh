@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays one day from start-up through its input script, days/SCENE.input, with the level list cut down
 # to that day: the run must quit by itself and, for a day that can be won, leave the level's completion
-# in the analytics.
+# in the analytics and the won day in the saved progress, so that the next start plays the next day.
 set -euo pipefail
 housedays=$1
 scene=$2
@@ -20,5 +20,7 @@ status=0
 if [ "$scene" != Level_Test ]; then
   grep -q '"call":"trackLevelCompleted"' "$data/analytics.jsonl" ||
     { echo "$scene was not completed:"; cat "$data/analytics.jsonl"; exit 1; }
+  sqlite3 "$data/prefs.sqlite" "SELECT value FROM kv WHERE key = 'GameStatistics'" |
+    grep -q '"_needIncreaseLevel":true' || { echo "$scene was won but the saved progress does not say so"; exit 1; }
 fi
 echo "$scene played through"

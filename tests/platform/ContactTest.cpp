@@ -109,6 +109,17 @@ TEST_F(ContactTest, AnObjectCreatedInsideAZoneEntersAtTheNextStepAndOnlyOnce) {
     EXPECT_EQ(zone->lines, (Strings{"enter crate"}));
 }
 
+TEST_F(ContactTest, ABoxAsleepInAZoneStaysInside) {
+    // Bullet's box-against-box test skips a pair of which neither side is awake: a zone must still
+    // see a box that came to rest in it and fell asleep.
+    Floor();
+    ContactLog* zone = Listen(Zone());
+    Body(Box("crate", {0.2f, 0.25f, 0}, {0.5f, 0.5f, 0.5f}));
+    // Bodies at rest sleep after two seconds.
+    Steps(250);
+    EXPECT_EQ(zone->lines, (Strings{"enter crate"}));
+}
+
 TEST_F(ContactTest, LeavingTheWorldRaisesNoExitAndComingBackEntersAgain) {
     ContactLog* zone = Listen(Zone());
     BoxCollider* crate = Box("crate", {0, 0, 0}, {0.5f, 0.5f, 0.5f});

@@ -419,8 +419,10 @@ void PhysicsWorld::BuildCollider(ColliderRecord& record) {
     record.object->setFriction(kFriction);
     record.object->setCollisionFlags(record.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE
                                                     : btCollisionObject::CF_STATIC_OBJECT);
-    // Static objects never wake a pair of their own; bodies touching them do.
-    record.object->setActivationState(ISLAND_SLEEPING);
+    // Static objects never wake a pair of their own; bodies touching them do. A trigger stays awake:
+    // Bullet's box-against-box test skips a pair of which neither side is awake, so a sleeping
+    // trigger would lose a box that came to rest inside it.
+    record.object->setActivationState(record.trigger ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     record.objectPosition = collider->WorldCenter();
     record.objectRotation = collider->transform()->rotation();
     record.object->setWorldTransform(MakeTransform(record.objectPosition, record.objectRotation));
