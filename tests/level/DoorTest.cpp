@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "level/DoubleDoorController.h"
 #include "level/SlideDoorController.h"
 #include "platform/LayerMask.h"
+#include "platform/Resources.h"
+#include "platform/content/ContentLibrary.h"
 #include "support/PhysicsScene.h"
 
 using namespace engine;
@@ -220,6 +223,44 @@ TEST_F(DoorTest, SlideDoorLeavesSlideToTheirOffsets) {
     MoveTo(hero, {10, 0, 0});
     Steps(30);
     EXPECT_TRUE(Approximately(controller->_left->localPosition(), Vector3(-0.5f, 1, 0)));
+}
+
+// The game's door prefabs, placed facing +z with the hero coming from the front.
+TEST_F(DoorTest, TheDoorPrefabsOpenForTheHeroAndLetHimThrough) {
+    ASSERT_TRUE(ContentLibrary::Mount(std::filesystem::path(__FILE__).parent_path() / "../../content"));
+    struct Case {
+        const char* prefab;
+        const char* leftMesh;
+        const char* rightMesh;
+        Vector3 leftOpen, rightOpen;
+    };
+    const Case cases[] = {
+        {"Props/DoubleDoor", "Left/Mesh", "Right/Mesh", {-1, 1, -0.5f}, {1, 1, -0.5f}},
+        {"Props/SlideDoor", "LeftTrack/Left/Mesh", "RightTrack/Right/Mesh", {-1.5f, 1, 0}, {1.5f, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        Restart();
+        auto* prefab = Resources::Load<Door>(c.prefab);
+        ASSERT_NE(prefab, nullptr);
+        Door* placed = Instantiate(*prefab);
+        Transform* left = placed->transform()->Find(c.leftMesh);
+        Transform* right = placed->transform()->Find(c.rightMesh);
+        ASSERT_TRUE(left && right);
+        auto* blocker = placed->transform()->Find("Blocker")->GetComponent<BoxCollider>();
+        BoxCollider* hero = Thing("hero", "Player");
+        MoveTo(hero, {0, 1, 1});
+        Steps(30);
+        EXPECT_TRUE(placed->Opened());
+        EXPECT_FALSE(blocker->enabled());
+        EXPECT_TRUE(Approximately(left->position(), c.leftOpen, 1e-3f));
+        EXPECT_TRUE(Approximately(right->position(), c.rightOpen, 1e-3f));
+        MoveTo(hero, {10, 0, 0});
+        Steps(30);
+        EXPECT_TRUE(blocker->enabled());
+        EXPECT_TRUE(Approximately(left->position(), {-0.5f, 1, 0}, 1e-3f));
+        EXPECT_TRUE(Approximately(right->position(), {0.5f, 1, 0}, 1e-3f));
+    }
 }
 
 }  // namespace
