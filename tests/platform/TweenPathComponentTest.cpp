@@ -16,15 +16,17 @@ protected:
     void SetUp() override {
         SceneManager::RegisterBuilder("Main", [](Scene) {});
         SceneManager::LoadScene("Main");
-        path = GameObject::Create("walker")->AddComponent<TweenPathComponent>();
+        walker = GameObject::Create("walker")->transform();
+        path = walker->gameObject()->AddComponent<TweenPathComponent>();
         path->_duration = 2;
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Tick(0.25f);
     }
-    Vector3 Position() const { return path->transform()->position(); }
+    Vector3 Position() const { return walker->position(); }
 
     Engine engine;
+    Transform* walker = nullptr;
     TweenPathComponent* path = nullptr;
 };
 
@@ -65,7 +67,7 @@ TEST_F(TweenPathComponentTest, ACurvedPathPassesThroughItsWaypointsOffTheStraigh
 }
 
 TEST_F(TweenPathComponentTest, PlayingAgainStartsOverFromWhereTheFirstWalkBegan) {
-    path->transform()->SetPosition({1, 0, 0});
+    walker->SetPosition({1, 0, 0});
     path->_waypoints = {{5, 0, 0}};
     path->_ease = Ease::InQuad;
     path->Play();
