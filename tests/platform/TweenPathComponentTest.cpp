@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/tween/TweenPathComponent.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -95,6 +98,25 @@ TEST_F(TweenPathComponentTest, ARemovedPathStopsMovingItsObject) {
     Vector3 stopped = Position();
     Frames(4);
     EXPECT_TRUE(Approximately(Position(), stopped));
+}
+
+TEST(TweenPathSceneTest, APathIsAuthoredInSceneFilesWithItsEaseAndKindByName) {
+    testing_support::TempFolder content;
+    std::filesystem::create_directories(content.Path() / "scenes");
+    std::ofstream(content.Path() / "project.json") << R"({"layers": {}})";
+    std::ofstream(content.Path() / "scenes" / "Walk.json") << R"({"objects": [
+        {"name": "Walker", "components": [{"type": "TweenPathComponent", "fields": {
+            "_waypoints": [[0, 0, 2], [2, 0, 2]], "_duration": 3, "_ease": "InOutSine",
+            "_pathType": "CatmullRom"}}]}]})";
+    Engine engine;
+    ASSERT_TRUE(ContentLibrary::Mount(content.Path()));
+    ASSERT_TRUE(SceneManager::LoadScene("Walk").IsValid());
+    auto* path = FindObjectOfType<TweenPathComponent>();
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(path->_waypoints, (std::vector<Vector3>{{0, 0, 2}, {2, 0, 2}}));
+    EXPECT_EQ(path->Duration(), 3);
+    EXPECT_EQ(path->_ease, Ease::InOutSine);
+    EXPECT_EQ(path->_pathType, PathType::CatmullRom);
 }
 
 }  // namespace
