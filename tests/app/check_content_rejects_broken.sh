@@ -55,4 +55,10 @@ expect "echo '{\"objects\": [$goal, $zone]}' > scenes/Broken.json" \
   "scenes/Broken.json: Zone: ObjectTriggerZone._color: Yellow has no pair in the TypedObjectTrigger of Goal"
 expect "echo '{\"objects\": [$goal]}' | sed 's|\"Purple\"|\"Green\"|' > scenes/Broken.json" \
   "scenes/Broken.json: Goal: TypedObjectTrigger._typePairs[1]._color: Green has an earlier pair"
+expect "echo '{\"objects\": [{\"name\": \"Goal\", \"components\": [{\"type\": \"FireTrigger\", \"fields\": {\"_flames\": [null]}}]}]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Goal: FireTrigger._flames[0]: names no fire"
+expect "sed -i 's|\"isTrigger\": true, \"size\": \[1, 1, 1.6\]|\"isTrigger\": true, \"center\": [0, 0, 0.5], \"size\": [1, 1, 1.6]|' prefabs/Props/Extinguisher.json" \
+  "prefabs/Props/Extinguisher.json: Extinguisher: FireExtinguisher._boxCollider: the spray box has a centre offset"
+expect "sed -i 's|\"name\": \"SprayBox\", \"active\": false,|\"name\": \"SprayBox\", \"active\": false, \"scale\": [2, 1, 1],|' prefabs/Props/Extinguisher.json" \
+  "prefabs/Props/Extinguisher.json: Extinguisher: FireExtinguisher._boxCollider: the spray box's object is scaled"
 echo "broken content rejected"
