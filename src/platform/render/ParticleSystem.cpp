@@ -234,8 +234,8 @@ void ParticleSystem::EmitNow(int count) {
     Quaternion shape = at->rotation() * Quaternion::Euler(_settings.shapeRotation);
     for (int i = 0; i < count; ++i) {
         // A direction inside the cone: tilted off its axis, then turned about it.
-        float tilt = _random.Range(0.0f, _settings.shapeAngle);
-        float turn = _random.Range(0.0f, 360.0f);
+        float tilt = Random::Range(0.0f, _settings.shapeAngle);
+        float turn = Random::Range(0.0f, 360.0f);
         Vector3 direction = shape * (Quaternion::AngleAxis(turn, Vector3::forward()) *
                                      (Quaternion::AngleAxis(tilt, Vector3::right()) * Vector3::forward()));
         _particles.push_back({at->position(), direction * _settings.startSpeed, 0, _settings.startLifetime});

@@ -12,6 +12,7 @@
 //     and the last particle has died.
 //   - A system whose object is deactivated stops and loses its particles; one set to play on awake
 //     plays again each time it is enabled.
+//   - Directions come from the engine's shared generator, so a run's seed fixes them.
 //   - "With children" means the systems on this object and the active objects below it.
 //   - With its collision module on, a system runs once per fixed step instead, by the fixed time step,
 //     and is drawn once a frame. Each step a particle moves along a ray, and the first solid collider
@@ -155,8 +156,6 @@ private:
     // Particles owed by the rate but not yet whole.
     float _rateDebt = 0;
     bool _registered = false;
-    // The system's own generator: the same directions on every run.
-    Rng _random;
     MaterialPtr _material;
 };
 
