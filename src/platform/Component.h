@@ -78,6 +78,8 @@ public:
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    // A particle of a colliding particle system on this object hit a collider of `other`.
+    virtual void OnParticleCollision(GameObject* /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     // The interface rectangle of this object changed its size or its pivot offset.

@@ -65,4 +65,10 @@ expect "sed -i 's|^    {\"name\": \"Goal\"|    {\"name\": \"Goal2\", \"component
   "$day: Goal: TypedObjectTrigger: a second goal; a level scene has exactly one, and the first is on Goal2"
 expect "sed -i 's|\"tag\": \"Floor\", ||' prefabs/Rooms/Room.json" \
   "$day: Level: tag: a level scene needs a floor tagged \"Floor\""
+expect "echo '{\"objects\": [{\"name\": \"Goal\", \"components\": [{\"type\": \"FireTrigger\", \"fields\": {\"_flames\": [null]}}]}]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Goal: FireTrigger._flames[0]: names no fire"
+expect "sed -i 's|\"isTrigger\": true, \"size\": \[1, 1, 1.6\]|\"isTrigger\": true, \"center\": [0, 0, 0.5], \"size\": [1, 1, 1.6]|' prefabs/Props/Extinguisher.json" \
+  "prefabs/Props/Extinguisher.json: Extinguisher: FireExtinguisher._boxCollider: the spray box has a centre offset"
+expect "sed -i 's|\"name\": \"SprayBox\", \"active\": false,|\"name\": \"SprayBox\", \"active\": false, \"scale\": [2, 1, 1],|' prefabs/Props/Extinguisher.json" \
+  "prefabs/Props/Extinguisher.json: Extinguisher: FireExtinguisher._boxCollider: the spray box's object is scaled"
 echo "broken content rejected"

@@ -1,12 +1,13 @@
 #pragma once
-// A stick for tests of what reads it: the touch hold is set by the test, interruptions are counted
-// and end the hold, everything else does nothing.
+// A stick for tests of what reads it: the touch hold and the press are set by the test, interruptions are
+// counted and end the hold, everything else does nothing.
 #include "level/JoystickServices.h"
 #include "platform/Component.h"
 
 class FakeStick : public engine::Behaviour, public JoystickServices {
 public:
     bool hold = false;
+    bool pressed = false;
     int interruptions = 0;
 
     bool IsTouchHold() const override { return hold; }
@@ -15,7 +16,7 @@ public:
         hold = false;
     }
 
-    bool Pressed() const override { return false; }
+    bool Pressed() const override { return pressed; }
     bool LockMotion() const override { return false; }
     void SetLockMotion(bool) override {}
     bool LockDrop() const override { return false; }

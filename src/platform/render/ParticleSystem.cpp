@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/LayerMask.h"
+#include "platform/Log.h"
 #include "platform/Mathf.h"
 #include "platform/Matrix4x4.h"
 #include "platform/Quaternion.h"
@@ -13,6 +17,8 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/json/MathTraits.h"
 #include "platform/json/ValueTraits.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/BuiltInMaterials.h"
 #include "platform/render/Graphics.h"
 
@@ -21,14 +27,18 @@ namespace {
 
 // The world's gravity, as physics pulls with it.
 constexpr float kGravity = 9.81f;
+// How far behind a particle its ray starts.
+constexpr float kRaySkin = 0.05f;
 
 // The active systems of an engine, stepped once a frame after the tweens (after anything the frame's
-// updates and tweens set on them). Systems that become active during the step wait for the next frame;
-// ones switched off leave a gap until it ends.
+// updates and tweens set on them) and drawn then; colliding ones step with each fixed step instead.
+// Systems that become active during a walk wait for the next; ones switched off leave a gap until it
+// ends.
 class ParticleSimulation {
 public:
     explicit ParticleSimulation(Engine& engine)
-        : _step(engine.Phase(FramePhase::Animation).Subscribe([this] { StepAll(); })) {}
+        : _step(engine.Phase(FramePhase::Animation).Subscribe([this] { StepFrame(); })),
+          _fixedStep(engine.Phase(FramePhase::FixedStep).Subscribe([this] { StepFixed(); })) {}
 
     void Add(ParticleSystem* system) { _systems.push_back(system); }
     void Remove(ParticleSystem* system) {
@@ -54,12 +64,26 @@ public:
     }
 
 private:
-    void StepAll() {
+    void StepFrame() {
         float seconds = Time::deltaTime();
+        Walk([seconds](ParticleSystem& system) {
+            if (!system.collisionEnabled()) system.Step(seconds);
+        });
+        Walk([](ParticleSystem& system) { system.Draw(); });
+    }
+    void StepFixed() {
+        float seconds = Time::fixedDeltaTime();
+        Walk([seconds](ParticleSystem& system) {
+            if (system.collisionEnabled()) system.Step(seconds);
+        });
+    }
+
+    template <class Visit>
+    void Walk(Visit visit) {
         _stepping = true;
         std::size_t count = _systems.size();
         for (std::size_t i = 0; i < count && i < _systems.size(); ++i) {
-            if (ParticleSystem* system = _systems[i]) system->Step(seconds);
+            if (ParticleSystem* system = _systems[i]) visit(*system);
         }
         _stepping = false;
         std::erase(_systems, nullptr);
@@ -69,6 +93,7 @@ private:
     bool _stepping = false;
     MeshPtr _block;
     Subscription _step;
+    Subscription _fixedStep;
 };
 
 }  // namespace
@@ -88,7 +113,30 @@ void ParticleSystem::Describe(json::Members<ParticleSystem>& m) {
         .Property("rateOverTime", &ParticleSystem::rateOverTime, &ParticleSystem::SetRateOverTime)
         .Property("burstCount", &ParticleSystem::burstCount, &ParticleSystem::SetBurstCount)
         .Property("shapeAngle", &ParticleSystem::shapeAngle, &ParticleSystem::SetShapeAngle)
-        .Property("shapeRotation", &ParticleSystem::shapeRotation, &ParticleSystem::SetShapeRotation);
+        .Property("shapeRotation", &ParticleSystem::shapeRotation, &ParticleSystem::SetShapeRotation)
+        .Property("collisionEnabled", &ParticleSystem::collisionEnabled, &ParticleSystem::SetCollisionEnabled)
+        .Property("collidesWith", &ParticleSystem::CollidesWithNames, &ParticleSystem::SetCollidesWithNames);
+}
+
+std::vector<std::string> ParticleSystem::CollidesWithNames() const {
+    std::vector<std::string> names;
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
+        if (_settings.collidesWith & (1u << layer)) names.push_back(LayerMask::LayerToName(layer));
+    }
+    return names;
+}
+
+void ParticleSystem::SetCollidesWithNames(const std::vector<std::string>& names) {
+    std::uint32_t mask = 0;
+    for (const std::string& name : names) {
+        int layer = LayerMask::NameToLayer(name);
+        if (layer < 0) {
+            Log::Warning("A particle system collides with no layer named \"" + name + "\"");
+            continue;
+        }
+        mask |= 1u << layer;
+    }
+    _settings.collidesWith = mask;
 }
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other) : Component(other), _settings(other._settings) {}
@@ -186,8 +234,8 @@ void ParticleSystem::EmitNow(int count) {
     Quaternion shape = at->rotation() * Quaternion::Euler(_settings.shapeRotation);
     for (int i = 0; i < count; ++i) {
         // A direction inside the cone: tilted off its axis, then turned about it.
-        float tilt = _random.Range(0.0f, _settings.shapeAngle);
-        float turn = _random.Range(0.0f, 360.0f);
+        float tilt = Random::Range(0.0f, _settings.shapeAngle);
+        float turn = Random::Range(0.0f, 360.0f);
         Vector3 direction = shape * (Quaternion::AngleAxis(turn, Vector3::forward()) *
                                      (Quaternion::AngleAxis(tilt, Vector3::right()) * Vector3::forward()));
         _particles.push_back({at->position(), direction * _settings.startSpeed, 0, _settings.startLifetime});
@@ -196,17 +244,50 @@ void ParticleSystem::EmitNow(int count) {
 
 void ParticleSystem::Step(float seconds) {
     Vector3 pull(0, -kGravity * _settings.gravityModifier * seconds, 0);
+    std::vector<Ref<GameObject>> hits;
     for (Particle& particle : _particles) {
         if (particle.fresh) continue;
         particle.age += seconds;
         particle.velocity += pull;
+        Vector3 from = particle.position;
         particle.position += particle.velocity * seconds;
+        if (!_settings.collisionEnabled) continue;
+        if (Ref<GameObject> hit = HitOnTheWay(from, particle)) hits.push_back(std::move(hit));
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
     if (_emitting) RunCycle(seconds);
     for (Particle& particle : _particles) particle.fresh = false;
     if (!_emitting && _particles.empty()) _playing = false;
-    Draw();
+    if (!hits.empty()) DeliverHits(hits);
+}
+
+Ref<GameObject> ParticleSystem::HitOnTheWay(Vector3 from, Particle& particle) {
+    Vector3 travel = particle.position - from;
+    float length = travel.magnitude();
+    if (length <= 0) return {};
+    Vector3 direction = travel / length;
+    // Rays that start a hair from a surface slip through it, so each starts a little behind the
+    // particle; a surface in that margin is one the particle has just reached.
+    RaycastHit hit;
+    if (!Physics::Raycast(from - direction * kRaySkin, direction, hit, length + kRaySkin,
+                          _settings.collidesWith, QueryTriggerInteraction::Ignore))
+        return {};
+    particle.position = hit.point;
+    particle.age = particle.lifetime;
+    return hit.collider()->gameObject();
+}
+
+// After the step, so that handlers that stop, clear or destroy this system find it whole.
+void ParticleSystem::DeliverHits(const std::vector<Ref<GameObject>>& hits) {
+    std::vector<Ref<Component>> listeners;
+    for (Component* component : gameObject()->GetComponents<Component>()) listeners.emplace_back(component);
+    for (const Ref<GameObject>& other : hits) {
+        for (const Ref<Component>& listener : listeners) {
+            // A handler before this one may have destroyed the hit object or a listener.
+            if (!other) break;
+            if (listener && !listener->IsDestroyRequested()) listener->OnParticleCollision(other.get());
+        }
+    }
 }
 
 void ParticleSystem::RunCycle(float seconds) {

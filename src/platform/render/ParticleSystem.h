@@ -12,12 +12,21 @@
 //     and the last particle has died.
 //   - A system whose object is deactivated stops and loses its particles; one set to play on awake
 //     plays again each time it is enabled.
+//   - Directions come from the engine's shared generator, so a run's seed fixes them.
 //   - "With children" means the systems on this object and the active objects below it.
+//   - With its collision module on, a system runs once per fixed step instead, by the fixed time step,
+//     and is drawn once a frame. Each step a particle moves along a ray, and the first solid collider
+//     of the module's layers on that ray (static ones included, triggers not) ends it there; every
+//     component of the system's object then hears OnParticleCollision with the collider's object, once
+//     per particle, after the step.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Random.h"
+#include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "platform/render/Material.h"
 
@@ -76,6 +85,12 @@ public:
     Vector3 shapeRotation() const { return _settings.shapeRotation; }
     void SetShapeRotation(Vector3 degrees) { _settings.shapeRotation = degrees; }
 
+    // Collision module: off by default; it collides with no layer until told.
+    bool collisionEnabled() const { return _settings.collisionEnabled; }
+    void SetCollisionEnabled(bool value) { _settings.collisionEnabled = value; }
+    std::uint32_t collidesWith() const { return _settings.collidesWith; }
+    void SetCollidesWith(std::uint32_t layerMask) { _settings.collidesWith = layerMask; }
+
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
               ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
@@ -94,8 +109,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Advances the system by `seconds` of game time and draws its particles; called by the engine.
+    // Advances the system by `seconds` of game time; called by the engine, which draws the particles
+    // once a frame.
     void Step(float seconds);
+    void Draw();
 
     static void Describe(json::Members<ParticleSystem>& m);
 
@@ -114,13 +131,21 @@ private:
         int burstCount = 0;
         float shapeAngle = 25;
         Vector3 shapeRotation;
+        bool collisionEnabled = false;
+        std::uint32_t collidesWith = 0;
     };
 
     std::vector<ParticleSystem*> Family(bool withChildren);
     void EmitNow(int count);
     void RunCycle(float seconds);
-    void Draw();
     void Reset();
+    // The object whose collider the particle's move in this step hit, if any; a hit ends the
+    // particle where it hit.
+    Ref<GameObject> HitOnTheWay(Vector3 from, Particle& particle);
+    void DeliverHits(const std::vector<Ref<GameObject>>& hits);
+    // Layer names for files, where a mask would be unreadable.
+    std::vector<std::string> CollidesWithNames() const;
+    void SetCollidesWithNames(const std::vector<std::string>& names);
 
     Settings _settings;
     std::vector<Particle> _particles;
@@ -131,8 +156,6 @@ private:
     // Particles owed by the rate but not yet whole.
     float _rateDebt = 0;
     bool _registered = false;
-    // The system's own generator: the same directions on every run.
-    Rng _random;
     MaterialPtr _material;
 };
 
