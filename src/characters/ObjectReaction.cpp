@@ -69,11 +69,7 @@ void ObjectReaction::Initialize(engine::Transform* objectTransform) {
     _reactionTransforms.push_back(
         {engine::Ref<engine::Transform>(objectTransform), engine::Ref<ObjectReaction>(this)});
     engine::Transform* own = transform();
-    if (!_hasRestScale) {
-        _restScale = own->localScale();
-        _hasRestScale = true;
-    }
-    own->SetLocalScale(_restScale);
+    _restScale.Restore(*own);
     if (_image) _image->SetColor(engine::Color::white());
     TweenPresets::DOBounce(own, kBounceMinScale, kBounceMaxScale, _lifetime * kBouncePart, kBounceInPart, 0)
         .SetTarget(static_cast<const engine::Object*>(this));

@@ -4,6 +4,7 @@
 // time: Create asks for nothing while the object's last one is still rising.
 #include <vector>
 
+#include "foundation/RestScale.h"
 #include "foundation/factories/TypedFactoryProduct.h"
 #include "level/ObjectReactionServices.h"
 #include "platform/Event.h"
@@ -60,9 +61,7 @@ private:
     static engine::Routine Rise(engine::Ref<ObjectReaction> self, engine::Ref<engine::Transform> object);
 
     engine::Ref<engine::Transform> _objectTransform;
-    // The emoji's own scale, taken the first time it pops up: one given back mid-bounce (its object
-    // destroyed) pops up at its full size next time, not at the size the bounce was cut at.
-    bool _hasRestScale = false;
-    engine::Vector3 _restScale{1, 1, 1};
+    // The emoji's own scale (one given back mid-bounce when its object is destroyed).
+    RestScale _restScale;
     engine::Subscription _returned;
 };

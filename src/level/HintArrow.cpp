@@ -49,11 +49,7 @@ void HintArrow::Initialize(engine::Vector3 worldPosition) {
         return;
     }
     engine::Transform* picture = _image->transform();
-    if (!_hasRestScale) {
-        _restScale = picture->localScale();
-        _hasRestScale = true;
-    }
-    picture->SetLocalScale(_restScale);
+    _restScale.Restore(*picture);
     _image->SetColor({1, 1, 1, 0});
     engine::Sequence popIn = engine::Tweens::NewSequence();
     popIn.Append(engine::DOFade(_image.get(), 1, kFadeInDuration))

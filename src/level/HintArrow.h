@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/RestScale.h"
 #include "foundation/factories/FactoryProduct.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
@@ -32,8 +33,6 @@ private:
     void Initialize(engine::Vector3 worldPosition);
 
     engine::Vector3 _worldPosition;
-    // The picture's own scale, taken the first time the arrow pops in: an arrow given back mid-bounce
-    // pops in at its full size again next time, not at the size the bounce was cut at.
-    bool _hasRestScale = false;
-    engine::Vector3 _restScale{1, 1, 1};
+    // The picture's own scale.
+    RestScale _restScale;
 };
