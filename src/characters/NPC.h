@@ -3,10 +3,8 @@
 // happens in the level with an emoji over its head and a reaction animation. Touched by the hero it
 // steps aside once it has been scared; touched by the hero carrying the extinguisher it is scared and
 // runs away for as long as the hero stays near, and it runs from fire lit close to it. It cheers when
-// the level is won. Each step aside or flight is one second in a random flat direction.
-//
-// The level session is the reaction controller it registers with; seats and the other controllers
-// take bystanders in later.
+// the level is won. Each step aside or flight is one second in a random flat direction. It registers
+// for its whole life with the level session, whose moments it reacts to.
 #include <functional>
 #include <vector>
 

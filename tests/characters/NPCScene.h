@@ -1,8 +1,8 @@
 #pragma once
-// A level for bystanders: a floor, the level session they register with (whose cheer the test can
-// raise), the emoji pool with emoji 0 to 6, bystanders built as their prefab has them (kinematic body,
-// capsule, motor, the "NPC" animator on the child "Model" with a hand and an anchor), the hero, and the
-// extinguisher it may carry. Frames are 0.02 s, one physics step each.
+// A level for bystanders, with saved progress in a folder of its own: a floor, the level session they
+// register with (whose cheer the test can raise), the emoji pool with emoji 0 to 6, bystanders built as their
+// prefab has them (kinematic body, capsule, motor, the "NPC" animator on the child "Model" with a hand and an
+// anchor), the hero, and the extinguisher it may carry. Frames are 0.02 s, one physics step each.
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -13,12 +13,17 @@
 #include "characters/ObjectReaction.h"
 #include "characters/ObjectReactionFactory.h"
 #include "characters/PlayerCharacter.h"
+#include "foundation/GameDataManager.h"
+#include "foundation/SettingsOverrideGate.h"
 #include "level/FireExtinguisher.h"
 #include "level/GameState.h"
 #include "platform/Log.h"
 #include "platform/physics/Collision.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/KeyValueStore.h"
 #include "support/FakeStick.h"
 #include "support/InterfaceTestKit.h"
+#include "support/TempFolder.h"
 
 namespace test {
 
@@ -34,6 +39,10 @@ class NPCScene : public CharacterScene {
 protected:
     void SetUp() override {
         CharacterScene::SetUp();
+        // The hero dresses from the saved progress.
+        engine::DataFolder::Set(folder.Path());
+        SettingsOverrideGate::Pass();
+        GameDataManager::ResetInstance();
         Floor();
         {
             // Without the main scene's HUD, splash and music the session says what it misses.
@@ -41,6 +50,11 @@ protected:
             session = engine::GameObject::Create("Session")->AddComponent<CheeringSession>();
         }
         BuildEmoji();
+    }
+    void TearDown() override {
+        GameDataManager::ResetInstance();
+        SettingsOverrideGate::Reset();
+        engine::KeyValueStore::CloseCurrent();
     }
 
     template <class T = NPC>
@@ -121,6 +135,7 @@ protected:
         return engine::Vector3::Distance(npc->transform()->position(), from);
     }
 
+    testing_support::TempFolder folder;
     engine::Ref<CheeringSession> session;
     engine::RectTransform* emojiArea = nullptr;
 

@@ -7,6 +7,7 @@
 
 #include "characters/NPCScene.h"
 #include "characters/WalkableNPC.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenPathComponent.h"
 
@@ -31,6 +32,19 @@ protected:
         return std::find(wins.begin(), wins.end(), npc->CurrentFullBodyAnimation()) != wins.end();
     }
 };
+
+TEST_F(WalkableNPCTest, ThePrefabWalkerIsABystanderWithThePathOfItsOwnObject) {
+    std::vector<ContentError> errors;
+    GameObject* prefab = ContentLibrary::BuildPrefab("Characters/WalkableNPC", errors);
+    ASSERT_NE(prefab, nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front().ToString();
+    auto* npc = Instantiate(*prefab->GetComponent<WalkableNPC>());
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->gameObject()->tag(), "NPC");
+    EXPECT_TRUE(npc->CharacterController()->Rigidbody()->isKinematic());
+    EXPECT_EQ(npc->_path.get(), npc->GetComponent<TweenPathComponent>());
+    EXPECT_EQ(npc->animator->_controller, "NPC");
+}
 
 TEST_F(WalkableNPCTest, AWalkingBystanderWalksItsPathFacingAheadAndCheersOnlyAfterItsDuration) {
     WalkableNPC* npc = Walker();
