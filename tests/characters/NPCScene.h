@@ -14,6 +14,7 @@
 #include "characters/ObjectReactionFactory.h"
 #include "characters/PlayerCharacter.h"
 #include "foundation/GameDataManager.h"
+#include "foundation/Helpers.h"
 #include "foundation/SettingsOverrideGate.h"
 #include "level/FireExtinguisher.h"
 #include "level/GameState.h"
@@ -43,6 +44,8 @@ protected:
         engine::DataFolder::Set(folder.Path());
         SettingsOverrideGate::Pass();
         GameDataManager::ResetInstance();
+        // Runs and picks repeat from run to run (a run may draw no direction at all, 1 in 441).
+        Helpers::Random().Seed(7);
         Floor();
         {
             // Without the main scene's HUD, splash and music the session says what it misses.
