@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
@@ -12,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -197,6 +200,28 @@ TEST_F(NavigationTest, TheMeshGoesWithItsScene) {
     SceneManager::UnloadSceneAsync(rooms);
     engine.Tick(0.02f);
     EXPECT_EQ(Path({0, 0, 0}, {10, 0, 0}).status(), NavMeshPathStatus::Invalid);
+}
+
+TEST_F(NavigationTest, ASceneFileBuildsItsMeshAndCarvesItsObstaclesWhenItHasLoaded) {
+    testing_support::TempFolder content;
+    std::filesystem::create_directories(content.Path() / "scenes");
+    std::ofstream(content.Path() / "scenes" / "Flat.json") << R"({"objects": [
+        {"name": "Flat", "components": [{"type": "NavMeshSurface", "fields": {"layerMask": 1}}],
+         "children": [{"name": "Floor", "position": [0, -0.1, 0],
+                       "components": [{"type": "BoxCollider", "fields": {"size": [6, 0.2, 6]}}]}]},
+        {"name": "Chest", "position": [0, 0.5, 0],
+         "components": [{"type": "NavMeshObstacle", "fields": {"carving": true, "size": [1, 1, 2]}},
+                        {"type": "NavMeshAgent", "fields": {"speed": 2, "obstacleAvoidanceType": 0}}]}]})";
+    ASSERT_TRUE(ContentLibrary::Mount(content.Path()));
+    SceneManager::LoadSceneAsync("Flat");
+    engine.Tick(0.02f);
+    NavMeshHit hit;
+    EXPECT_TRUE(NavMesh::SamplePosition({2, 0, 2}, hit, 0.2f));
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 0}, hit, 0.2f)) << "under the chest";
+    auto* agent = FindObjectOfType<NavMeshAgent>();
+    ASSERT_NE(agent, nullptr);
+    EXPECT_EQ(agent->speed(), 2);
+    EXPECT_EQ(agent->obstacleAvoidanceType(), ObstacleAvoidanceType::None);
 }
 
 TEST_F(NavigationTest, AnAgentFindsPathsFromWhereItStandsOnlyWhileEnabled) {

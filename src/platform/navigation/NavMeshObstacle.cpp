@@ -47,17 +47,14 @@ std::optional<CarvingBox> NavMeshObstacle::CarvingBoxInWorld() const {
 
 void NavMeshObstacle::OnEnable() {
     NavigationWorld::Get().Add(*this);
-    _registered = true;
 }
 
 void NavMeshObstacle::OnDisable() {
-    if (!_registered) return;
     if (NavigationWorld* world = NavigationWorld::Find()) world->Remove(*this);
-    _registered = false;
 }
 
 NavMeshObstacle::~NavMeshObstacle() {
-    OnDisable();
+    if (NavigationWorld* world = NavigationWorld::Find()) world->Remove(*this);
 }
 
 }  // namespace engine

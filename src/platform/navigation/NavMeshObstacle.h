@@ -35,7 +35,6 @@ private:
     bool _carving = false;
     Vector3 _center;
     Vector3 _size = Vector3::one();
-    bool _registered = false;
 };
 
 }  // namespace engine

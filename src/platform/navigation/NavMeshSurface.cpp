@@ -45,16 +45,12 @@ void NavMeshSurface::BuildNavMesh() {
     RemoveNavMesh();
     _navMesh = TiledNavMesh::Build(CollectNavMeshGeometry(*gameObject(), _layerMask), NavMeshBuildSettings{},
                                    gameObject()->name());
-    if (!_navMesh) return;
-    NavigationWorld::Get().Add(*this);
-    _registered = true;
+    if (_navMesh) NavigationWorld::Get().Add(*this);
 }
 
 void NavMeshSurface::RemoveNavMesh() {
-    if (_registered) {
-        if (NavigationWorld* world = NavigationWorld::Find()) world->Remove(*this);
-        _registered = false;
-    }
+    if (!_navMesh) return;
+    if (NavigationWorld* world = NavigationWorld::Find()) world->Remove(*this);
     _navMesh.reset();
 }
 

@@ -35,11 +35,11 @@ public:
     static void Describe(json::Members<NavMeshSurface>& m);
 
 private:
+    // Takes the mesh out of the world and drops it.
     void RemoveNavMesh();
 
     std::uint32_t _layerMask = 0xFFFFFFFFu;
     std::unique_ptr<TiledNavMesh> _navMesh;
-    bool _registered = false;
     Subscription _sceneLoaded;
 };
 
