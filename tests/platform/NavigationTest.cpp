@@ -194,6 +194,29 @@ TEST_F(NavigationTest, AnObstacleAcrossTheWalkwayLeavesOnlyAPartialPath) {
     EXPECT_EQ(Path({0, 0, 0}, {10, 0, 0}).status(), NavMeshPathStatus::Complete);
 }
 
+TEST_F(NavigationTest, ALongObstacleIsCarvedOverItsWholeLength) {
+    SceneManager::RegisterBuilder("Hall", [](Scene) {
+        auto* root = GameObject::Create("Hall");
+        Slab("Floor", root->transform(), {0, -0.1f, 0}, {20, 0.2f, 20});
+        root->AddComponent<NavMeshSurface>();
+    });
+    SceneManager::LoadScene("Hall");
+    auto* wall = GameObject::Create("Screen")->AddComponent<NavMeshObstacle>();
+    wall->transform()->SetPosition({0, 0.5f, 0});
+    wall->SetSize({0.2f, 1, 16});
+    wall->SetCarving(true);
+    engine.Tick(0.02f);
+    NavMeshPath path = Path({-5, 0, 0}, {5, 0, 0});
+    ASSERT_EQ(path.status(), NavMeshPathStatus::Complete);
+    // Across the middle only past one of its ends.
+    for (std::size_t i = 1; i < path.corners().size(); ++i) {
+        Vector3 a = path.corners()[i - 1], b = path.corners()[i];
+        if ((a.x < 0) != (b.x < 0)) {
+            EXPECT_GE(std::fabs(a.z + (b.z - a.z) * (-a.x / (b.x - a.x))), 8.0f);
+        }
+    }
+}
+
 TEST_F(NavigationTest, TheMeshGoesWithItsScene) {
     Scene rooms = SceneManager::LoadScene("Rooms");
     ASSERT_EQ(Path({0, 0, 0}, {10, 0, 0}).status(), NavMeshPathStatus::Complete);
