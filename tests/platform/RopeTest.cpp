@@ -97,6 +97,17 @@ TEST_F(RopeTest, WrapsAroundABoxSwungIntoItAndUnwrapsWhenStraightenedAgain) {
     EXPECT_NEAR(rope->GetRopeLength(), Vector3::Distance({-3, 0, 0}, {3, 0, -3}), 1e-4f);
 }
 
+TEST_F(RopeTest, ATurnedBoxIsBentAroundAtItsOwnCorners) {
+    // Turned an eighth of a turn, the box shows a corner to the rope where its world bounds have none.
+    box->transform()->SetRotation(Quaternion::Euler({0, 45, 0}));
+    WalkBackTo(3);
+    // Its near corner, then its right one, each stood off along the diagonal.
+    ASSERT_EQ(rope->WrapPointCount(), 2);
+    float standOff = std::sqrt(0.5f) + rope->_wrapDistance;
+    EXPECT_TRUE(Approximately(rope->GetWrapPoint(0).PositionInWorldSpace(), {0, 0.55f, -standOff}, 1e-3f));
+    EXPECT_TRUE(Approximately(rope->GetWrapPoint(1).PositionInWorldSpace(), {standOff, 0.55f, 0}, 1e-3f));
+}
+
 TEST_F(RopeTest, BendsFollowTheObjectTheyAreAroundAndGoWithIt) {
     WalkBackTo(3);
     ASSERT_EQ(rope->WrapPointCount(), 2);
