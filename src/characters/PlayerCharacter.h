@@ -36,6 +36,9 @@ public:
     static constexpr float kAutoTakeReannounceDelay = 1.1f;
     // Objects this far from the heading, in degrees, are offered only when none is nearer to it.
     static constexpr float kOfferConeDegrees = 45;
+    // After the ropes, before the take helpers: the hero reads the pull a rope gathered on what it
+    // drags before the object's helper clears it.
+    static constexpr int kFixedUpdateOrder = -50;
 
     // Set by the scene.
     engine::Ref<engine::Transform> _headTransform;

@@ -12,6 +12,9 @@ class Rigidbody;
 
 class PortableObjectHelper : public engine::Behaviour {
 public:
+    // Last in a physics step, once ropes and the hero have pushed the body.
+    static constexpr int kFixedUpdateOrder = 100;
+
     // Set by the scene; the body on the same object when left unset.
     engine::Ref<engine::Rigidbody> _rigidbody;
 

@@ -99,6 +99,8 @@ private:
     std::uint64_t _order = 0;
     // The frame calls its type overrides (detail::FrameCall), so that it joins only those walks.
     std::uint8_t _frameCalls = 0;
+    // Where its type's fixed updates come in a physics step (detail::FixedUpdateOrderOf).
+    int _fixedUpdateOrder = 0;
     bool _awakeCalled = false;
     bool _enableDelivered = false;
     bool _startCalled = false;
@@ -159,6 +161,21 @@ constexpr std::uint8_t FrameCallsOf() {
     if (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; }) calls |= kUpdate;
     if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; }) calls |= kLateUpdate;
     return calls;
+}
+
+// Where a type's fixed updates come within a physics step: lower orders first, components of one
+// order by when they were added. A type sets its order with a constant, which its subclasses share:
+//
+//     static constexpr int kFixedUpdateOrder = -100;
+//
+// so that, say, what gathers forces runs before what reads them. Types without one are at 0.
+template <class T>
+constexpr int FixedUpdateOrderOf() {
+    if constexpr (requires { requires std::is_convertible_v<decltype(T::kFixedUpdateOrder), int>; }) {
+        return T::kFixedUpdateOrder;
+    } else {
+        return 0;
+    }
 }
 
 }  // namespace detail

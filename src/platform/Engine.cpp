@@ -108,7 +108,9 @@ void Engine::RunFixedSteps() {
         _clock.inFixedStep = true;
         _clock.deltaTime = step;
         _clock.fixedTimeNanos += stepNanos;
-        _fixedUpdates.ForEach(_nextOrder, [](Component* c) { c->FixedUpdate(); });
+        // A list that a call adds during the walk keeps the map's other nodes where they are.
+        for (auto& [order, list] : _fixedUpdates)
+            list.ForEach(_nextOrder, [](Component* c) { c->FixedUpdate(); });
         Phase(FramePhase::FixedStep).Raise();
         _clock.inFixedStep = false;
         _clock.deltaTime = frameDelta;
@@ -155,7 +157,9 @@ void Engine::TearDown() {
     _scenes->dontDestroyOnLoad->objects.clear();
     _scenes->prefabs->objects.clear();
     _components.clear();
-    for (PhaseList* list : {&_starts, &_fixedUpdates, &_updates, &_lateUpdates}) list->Clear();
+    for (PhaseList* list : {&_starts, &_updates, &_lateUpdates}) list->Clear();
+    // Emptied, not erased: a quit may come from inside a walk of one of them.
+    for (auto& [order, list] : _fixedUpdates) list.Clear();
     _tornDown = true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,7 +212,9 @@ private:
     int _running = 0;
     std::uint64_t _nextOrder = 1;
     // Enabled components waiting for their start, then those whose types take part in each phase.
-    PhaseList _starts, _fixedUpdates, _updates, _lateUpdates;
+    // Fixed updates come in one list per fixed-update order of their types, walked lowest first.
+    PhaseList _starts, _updates, _lateUpdates;
+    std::map<int, PhaseList> _fixedUpdates;
     struct PendingDestroy {
         Ref<Object> target;
         std::int64_t dueTimeNanos;

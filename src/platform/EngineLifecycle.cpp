@@ -16,7 +16,8 @@ void Engine::RegisterComponent(Component* component) {
 }
 
 void Engine::CompactComponents() {
-    for (PhaseList* list : {&_starts, &_fixedUpdates, &_updates, &_lateUpdates}) list->Compact();
+    for (PhaseList* list : {&_starts, &_updates, &_lateUpdates}) list->Compact();
+    for (auto& [order, list] : _fixedUpdates) list.Compact();
     if (!_componentsHaveGaps || _walking > 0) return;
     std::erase(_components, nullptr);
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->_registryIndex = static_cast<int>(i);
@@ -46,7 +47,7 @@ void Engine::JoinPhases(Component* c) {
         _starts.Add(c, c->_order);
         return;
     }
-    if (c->_frameCalls & detail::kFixedUpdate) _fixedUpdates.Add(c, c->_order);
+    if (c->_frameCalls & detail::kFixedUpdate) _fixedUpdates[c->_fixedUpdateOrder].Add(c, c->_order);
     if (c->_frameCalls & detail::kUpdate) _updates.Add(c, c->_order);
     if (c->_frameCalls & detail::kLateUpdate) _lateUpdates.Add(c, c->_order);
 }
@@ -57,7 +58,7 @@ void Engine::LeavePhases(Component* c) {
         _starts.Remove(c->_order);
         return;
     }
-    if (c->_frameCalls & detail::kFixedUpdate) _fixedUpdates.Remove(c->_order);
+    if (c->_frameCalls & detail::kFixedUpdate) _fixedUpdates[c->_fixedUpdateOrder].Remove(c->_order);
     if (c->_frameCalls & detail::kUpdate) _updates.Remove(c->_order);
     if (c->_frameCalls & detail::kLateUpdate) _lateUpdates.Remove(c->_order);
 }

@@ -54,6 +54,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* added = component.get();
         component->_frameCalls = detail::FrameCallsOf<T>();
+        component->_fixedUpdateOrder = detail::FixedUpdateOrderOf<T>();
         component->_contactCallbacks = detail::ContactCallbacksOf<T>();
         if constexpr (std::is_copy_constructible_v<T>) {
             component->_cloner = [](const Component& original) -> std::unique_ptr<Component> {

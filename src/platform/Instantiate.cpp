@@ -67,6 +67,7 @@ GameObject* Engine::Clone(const GameObject& original, Transform* parent, bool wo
             std::unique_ptr<Component> duplicate = c->_cloner(*c);
             duplicate->_cloner = c->_cloner;
             duplicate->_frameCalls = c->_frameCalls;
+            duplicate->_fixedUpdateOrder = c->_fixedUpdateOrder;
             duplicate->_gameObject = copy;
             remap.copies[c.get()] = duplicate.get();
             copy->_components.push_back(std::move(duplicate));

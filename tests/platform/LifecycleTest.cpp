@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,6 +127,36 @@ TEST_F(LifecycleTest, FrameCallsKeepTheOrderComponentsWereAddedInAcrossDisableAn
     engine.Tick(0.01f);
     EXPECT_EQ(journal,
               (std::vector<std::string>{"a.update", "b.update", "c.update", "a.late", "b.late", "c.late"}));
+}
+
+// Recorders whose types ask to run early or late in a physics step.
+class EarlyRecorder : public Recorder {
+public:
+    static constexpr int kFixedUpdateOrder = -100;
+};
+class EarlierStill : public EarlyRecorder {};
+class LateRecorder : public Recorder {
+public:
+    static constexpr int kFixedUpdateOrder = 100;
+};
+
+TEST_F(LifecycleTest, FixedUpdatesComeByTheirTypesOrderThenByWhenTheyWereAdded) {
+    auto* late = GameObject::Create("late");
+    late->AddComponent<LateRecorder>()->label = "late";
+    AddRecorder(GameObject::Create("plain"), "plain");
+    auto* early = GameObject::Create("early");
+    early->AddComponent<EarlyRecorder>()->label = "early";
+    // A subclass shares its base's order; a copy keeps its original's.
+    GameObject::Create("derived")->AddComponent<EarlierStill>()->label = "derived";
+    Instantiate(*late)->GetComponent<LateRecorder>()->label = "late copy";
+    engine.Tick(0.01f);
+    journal.clear();
+    engine.Tick(0.02f);
+    std::vector<std::string> fixed;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(fixed),
+                 [](const std::string& line) { return line.ends_with(".fixed"); });
+    EXPECT_EQ(fixed, (std::vector<std::string>{"early.fixed", "derived.fixed", "plain.fixed", "late.fixed",
+                                               "late copy.fixed"}));
 }
 
 // Runs a call from its own update, once.

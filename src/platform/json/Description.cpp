@@ -96,10 +96,17 @@ void DescriptionBuilder::Add(std::string name, bool isProperty, Mark mark, Membe
     info.writeMember = write;
     info.readMember = read;
     std::memcpy(info.pointers.data(), pointers, size);
-    (isProperty ? _properties : _fields).push_back(std::move(info));
+    _last = isProperty ? &_properties : &_fields;
+    _last->push_back(std::move(info));
+}
+
+void DescriptionBuilder::MarkLast(std::type_index attribute) {
+    if (_last && !_last->empty()) _last->back().attributes.push_back(attribute);
 }
 
 void DescriptionBuilder::Inherit(const Description& base, MemberInfo::Upcast upcast) {
+    // A mark belongs to a member that the class itself lists.
+    _last = nullptr;
     for (const MemberInfo& entry : base.Entries()) {
         MemberInfo info = entry;
         info.upcasts.insert(info.upcasts.begin(), upcast);

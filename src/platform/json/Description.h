@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "platform/json/Node.h"
@@ -70,11 +71,22 @@ struct MemberInfo {
     ReadFunction readMember = nullptr;
     std::array<unsigned char, kPointerBytes> pointers{};
     std::vector<Upcast> upcasts;  // the object's own class first
+    // Marks that helpers outside the JSON layer read (a member that copies leave out, say): empty
+    // types named by the class that describes the member.
+    std::vector<std::type_index> attributes;
 
     void write(const void* object, Node& out) const;
     // Sets the member from the value: sequences and maps are replaced, records merged, value
     // records replaced whole. False after reporting to the reader.
     bool read(void* object, const Node& value, Reader& reader) const;
+
+    template <class Attribute>
+    bool Has() const {
+        for (const std::type_index& attribute : attributes) {
+            if (attribute == typeid(Attribute)) return true;
+        }
+        return false;
+    }
 
     bool TakesPart(Scope scope) const {
         return (static_cast<std::uint8_t>(mark) & static_cast<std::uint8_t>(scope)) != 0;
@@ -118,6 +130,8 @@ public:
     // `pointers` holds `size` bytes of the member pointer or accessor pair the functions read.
     void Add(std::string name, bool isProperty, Mark mark, MemberInfo::WriteFunction write,
              MemberInfo::ReadFunction read, const void* pointers, std::size_t size);
+    // Adds a mark to the member added last.
+    void MarkLast(std::type_index attribute);
     // The members of a base class, reached from the derived class through `upcast`.
     void Inherit(const Description& base, MemberInfo::Upcast upcast);
     Description Build() &&;
@@ -126,6 +140,7 @@ private:
     Description _description;
     std::vector<MemberInfo> _fields;
     std::vector<MemberInfo> _properties;
+    std::vector<MemberInfo>* _last = nullptr;
 };
 
 // The compiler's spelling of a type, namespaces included.

@@ -79,6 +79,14 @@ public:
         return *this;
     }
 
+    // Marks the member listed just before, for helpers that read marks (see MemberInfo::Has):
+    //     m.Field("_cache", &Rope::_cache).Attribute<Lashline::NotCopyAttribute>();
+    template <class A>
+    Members& Attribute() {
+        _builder.MarkLast(typeid(A));
+        return *this;
+    }
+
     // Takes the members of a described base class; call it before the class's own members.
     template <Described Base>
     requires std::is_base_of_v<Base, T> Members& Inherit() {
