@@ -91,7 +91,7 @@ TEST_F(PaintRenderTest, ReadPixelsCopiesTheActiveTargetAsRgbaBytesClippedToBothP
     EXPECT_EQ(bytes[(1 * 4 + 2) * 4 + 0], 10);
     EXPECT_EQ(bytes[(1 * 4 + 2) * 4 + 3], 40);
     EXPECT_EQ(copy->GetPixel(2, 1), Color::FromBytes(10, 20, 30, 40));
-    EXPECT_EQ(copy->GetPixel(-1, 0), Color());
+    EXPECT_EQ(copy->GetPixel(-1, 0), Color(0, 0, 0, 0));
 
     // Shifted by one and hanging over the far edges: only the part inside both is written.
     auto shifted = Texture2D::Create("Shifted", 4, 4);

@@ -52,7 +52,7 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width() || y >= height()) return {};
+    if (x < 0 || y < 0 || x >= width() || y >= height()) return Color(0, 0, 0, 0);
     const std::uint8_t* texel =
         _bytes.data() +
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) + static_cast<std::size_t>(x)) *
