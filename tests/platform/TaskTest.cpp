@@ -42,4 +42,13 @@ TEST(TaskTest, TheWorkLetsGoOfWhatItHeldBeforeItCountsAsCompleted) {
     EXPECT_TRUE(Task::Run(nullptr).IsCompleted());
 }
 
+TEST(TaskTest, AReplayRunsTheWorkAtOnceOnTheCaller) {
+    Task::SetRunOnCaller(true);
+    int ran = 0;
+    Task task = Task::Run([&] { ++ran; });
+    Task::SetRunOnCaller(false);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(task.IsCompleted());
+}
+
 }  // namespace

@@ -61,11 +61,11 @@ struct SceneContents {
         int sortingLayer = 0;
         int sortingOrder = 0;
     };
-    std::vector<Drawn> drawn;  // renderers, then this frame's code-drawn meshes
     struct Stamped {
         PaintStamp stamp;
         int objectLayer = 0;
     };
+    std::vector<Drawn> drawn;  // renderers, then this frame's code-drawn meshes
     std::vector<LightItem> lights;
     std::vector<Stamped> stamps;
     Color ambient;

@@ -15,6 +15,8 @@ struct Task::State {
 
 namespace {
 
+bool runOnCaller = false;
+
 // The one worker thread, started on the first task and joined at process exit.
 class Worker {
 public:
@@ -73,12 +75,18 @@ private:
 Task Task::Run(std::function<void()> work) {
     auto state = std::make_shared<State>();
     state->work = std::move(work);
-    if (!state->work) {
+    if (!state->work || runOnCaller) {
+        if (state->work) state->work();
+        state->work = nullptr;
         state->completed.store(true, std::memory_order_release);
         return Task(std::move(state));
     }
     Worker::Get().Push(state);
     return Task(std::move(state));
+}
+
+void Task::SetRunOnCaller(bool onCaller) {
+    runOnCaller = onCaller;
 }
 
 bool Task::IsCompleted() const {

@@ -9,6 +9,8 @@
 //     may hold the task handle without keeping the work's data alive through it.
 //   - A task left running when its caller goes away finishes on its own. At process exit the worker
 //     finishes what was started before it stops.
+//   - A replay (a run whose frames must come out the same every time) runs work on the caller at once
+//     instead, so that no result depends on how fast the worker was.
 #include <functional>
 #include <memory>
 
@@ -19,8 +21,10 @@ public:
     // No task: reads as completed.
     Task() = default;
 
-    // Queues `work` on the worker thread.
+    // Queues `work` on the worker thread (or runs it at once in a replay).
     static Task Run(std::function<void()> work);
+    // Process-wide; set before the first frame, from the main thread.
+    static void SetRunOnCaller(bool onCaller);
 
     bool IsCompleted() const;
     // Blocks the caller until the work has run; for shutdown paths and tests, never a frame.
