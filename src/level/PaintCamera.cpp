@@ -52,30 +52,40 @@ float PaintCamera::CalculationThread::SampleColor(std::uint8_t value) {
 Vector4 PaintCamera::CalculationThread::Sum(std::span<const std::uint8_t> rgba) {
     // Only bytes above 242 count, and from 243 on SampleColor rises by 1/255 a step, so a channel's sum
     // is its count of such bytes times SampleColor(243) plus its steps above 243 over 255. Both counts
-    // are integers, gathered in 16-bit lanes (one per byte of a 64-byte block, the channel being the
-    // lane's place in its texel) that the compiler keeps in vector registers, and emptied into 64-bit
-    // totals before a lane can overflow (13 a block at most).
+    // are integers, gathered in byte lanes (one per byte of a 64-byte block, the channel being the
+    // lane's place in its texel) that the compiler keeps in vector registers: 19 blocks of at most 13
+    // a byte fit in a lane, which is then emptied into 32-bit lanes, and those into 64-bit totals long
+    // before they could overflow.
     constexpr std::size_t kBlock = 64;
-    constexpr std::size_t kBlocksPerFlush = 4096;
+    constexpr std::size_t kBlocksPerByteLane = 19;
+    constexpr std::size_t kBlocksPerWideLane = kBlocksPerByteLane << 20;
     constexpr std::uint8_t kThreshold = 242;
     std::uint64_t steps[4] = {}, counts[4] = {};
     const std::uint8_t* bytes = rgba.data();
     const std::size_t whole = rgba.size() / kBlock * kBlock;
     std::size_t at = 0;
     while (at < whole) {
-        std::uint16_t laneSteps[kBlock] = {}, laneCounts[kBlock] = {};
-        const std::size_t end = std::min(whole, at + kBlock * kBlocksPerFlush);
-        for (; at < end; at += kBlock) {
+        std::uint32_t wideSteps[kBlock] = {}, wideCounts[kBlock] = {};
+        const std::size_t wideEnd = std::min(whole, at + kBlock * kBlocksPerWideLane);
+        while (at < wideEnd) {
+            std::uint8_t laneSteps[kBlock] = {}, laneCounts[kBlock] = {};
+            const std::size_t end = std::min(wideEnd, at + kBlock * kBlocksPerByteLane);
+            for (; at < end; at += kBlock) {
+                for (std::size_t lane = 0; lane < kBlock; ++lane) {
+                    std::uint8_t value = bytes[at + lane];
+                    auto above = static_cast<std::uint8_t>(value > kThreshold ? value - kThreshold : 0);
+                    laneSteps[lane] = static_cast<std::uint8_t>(laneSteps[lane] + above);
+                    laneCounts[lane] = static_cast<std::uint8_t>(laneCounts[lane] + (above != 0));
+                }
+            }
             for (std::size_t lane = 0; lane < kBlock; ++lane) {
-                std::uint8_t value = bytes[at + lane];
-                auto above = static_cast<std::uint8_t>(value > kThreshold ? value - kThreshold : 0);
-                laneSteps[lane] = static_cast<std::uint16_t>(laneSteps[lane] + above);
-                laneCounts[lane] = static_cast<std::uint16_t>(laneCounts[lane] + (above != 0));
+                wideSteps[lane] += laneSteps[lane];
+                wideCounts[lane] += laneCounts[lane];
             }
         }
         for (std::size_t lane = 0; lane < kBlock; ++lane) {
-            steps[lane % 4] += laneSteps[lane];
-            counts[lane % 4] += laneCounts[lane];
+            steps[lane % 4] += wideSteps[lane];
+            counts[lane % 4] += wideCounts[lane];
         }
     }
     for (; at < rgba.size(); ++at) {

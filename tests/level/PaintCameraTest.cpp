@@ -259,6 +259,9 @@ TEST_F(PaintCameraTest, TheSumCountsOnlyNearlySaturatedBytesAsTheTableOfContribu
     EXPECT_NEAR(sum.z, table[2], table[2] * 1e-5);
     EXPECT_NEAR(sum.w, table[3], table[3] * 1e-5);
     EXPECT_EQ(PaintCamera::CalculationThread::Sum({}), Vector4());
+    // The largest texture, every byte saturated: no lane of the count overflows.
+    std::vector<std::uint8_t> soaked(4u << 20, 255);
+    EXPECT_NEAR(PaintCamera::CalculationThread::Sum(soaked).y, (1 << 20) * 0.05, 1);
 }
 
 TEST_F(PaintCameraTest, FadeTakesThePaintAwayInASecondAndTheStreamLandsOnThePaintCollider) {
