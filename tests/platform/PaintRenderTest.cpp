@@ -114,6 +114,13 @@ TEST_F(PaintRenderTest, BlitRunsTheShadersRegisteredPassOrCopiesAndRefusesAMissi
     Graphics::Blit(target, source);
     EXPECT_EQ(source->GetPixel(0, 1), Color32(200, 7, 50, 255));
 
+    // Into a larger picture: each texel from the one at the same place.
+    source->MutablePixels()[3] = Color32(1, 2, 3, 4);  // texel (1, 1)
+    auto larger = RenderTexture::Create("Larger", 4, 4, false);
+    Graphics::Blit(source, larger);
+    EXPECT_EQ(larger->GetPixel(3, 2), Color32(1, 2, 3, 4));
+    EXPECT_EQ(larger->GetPixel(1, 1), Color32(200, 7, 50, 255));
+
     Graphics::Blit(source, target, material, 2);
     Graphics::Blit(source, target, std::make_shared<Material>("Unknown"), 0);
     EXPECT_EQ(log.Count(LogLevel::Error, "has no pass"), 2);

@@ -33,6 +33,10 @@ template <class Map>
 void MapTexels(const RenderTexture& source, RenderTexture& target, Map map) {
     const auto& in = source.pixels();
     auto& out = target.MutablePixels();
+    if (source.width() == target.width() && source.height() == target.height()) {
+        for (std::size_t at = 0; at < out.size(); ++at) out[at] = map(in[at]);
+        return;
+    }
     const long long sw = source.width(), sh = source.height(), tw = target.width(), th = target.height();
     for (long long y = 0; y < th; ++y) {
         const long long sy = y * sh / th;
