@@ -28,6 +28,7 @@
 #include "platform/sdk/ZeloKitApp.h"
 #include "platform/sdk/ZeloKitGameConfig.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/tasks/Task.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/GameWindow.h"
 
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
     // keeps to the wall clock.
     bool paced = !options.frames && !options.seconds;
     bool wallClock = paced && options.inputScript.empty();
+    // A replay sums the floor's paint on the main thread, so coverage arrives on the same frames.
+    engine::Task::SetRunOnCaller(!wallClock);
     if (wallClock) {
         auto started = std::chrono::steady_clock::now();
         game.SetRealClock([started] {

@@ -1,9 +1,12 @@
 #include "characters/GameplayCamera.h"
 
+#include <cmath>
+
 #include "foundation/CheatMenu.h"
 #include "foundation/GameSettings.h"
 #include "foundation/GameStatistics.h"
 #include "level/Basement.h"
+#include "level/PaintCamera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -77,6 +80,15 @@ void GameplayCamera::FrameLevel() {
         if (_maxOrthographicSize > 0) return;
         engine::Log::Warning(gameObject()->name() +
                              ": the basement frames nothing; zooming out keeps the camera's own view.");
+    }
+    // A cleaning level without a basement is framed by its paint camera's square, corner to corner.
+    if (PaintCamera* paint = PaintCamera::Instance(); paint && paint->OrthographicSize() > 0) {
+        _maxOrthographicSize = paint->OrthographicSize() * std::sqrt(2.0f) /
+                               static_cast<float>(engine::Screen::width()) *
+                               static_cast<float>(engine::Screen::height());
+        engine::Vector3 at = paint->transform()->position();
+        _centralPosition = {at.x, 0, at.z};
+        return;
     }
     // Without a floor to frame, zooming out shows what the camera showed when it was made: a size of
     // zero would collapse every projection of the world onto the screen.

@@ -40,6 +40,8 @@ public:
     }
 
     Object* object() const { return _life ? _life->object : nullptr; }
+    // Whether the handle was ever pointed at an object, which may since have been destroyed.
+    bool WasSet() const { return _life != nullptr; }
     void* raw() const { return object() ? _raw : nullptr; }
     // Points this handle at the same sub-object of `target` (same dynamic type as the original).
     void Retarget(Object* target) {

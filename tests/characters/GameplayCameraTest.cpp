@@ -10,6 +10,7 @@
 #include "foundation/GameStatistics.h"
 #include "foundation/SettingsOverrideGate.h"
 #include "level/Basement.h"
+#include "level/PaintCamera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -57,6 +58,8 @@ struct Level {
     Vector3 basementCenter{};
     float zoomFactor = 1;
     bool zoomOutOnWin = false;
+    // The size of a paint camera over (4, _, 5); none for a level without one.
+    std::optional<float> paintCameraSize{};
 };
 
 class GameplayCameraTest : public ::testing::Test {
@@ -91,6 +94,16 @@ protected:
                 Vector3 size{level.basementSize->x, 0.2f, level.basementSize->y};
                 floor->AddComponent<MeshFilter>()->SetSharedMesh(testing_support::BoxMesh(size));
                 floor->AddComponent<MeshRenderer>();
+            }
+            if (level.paintCameraSize) {
+                GameObject* over = GameObject::Create("PaintCamera");
+                over->SetActive(false);
+                over->transform()->SetPositionAndRotation({4, 10, 5}, Quaternion::Euler(90, 0, 0));
+                auto* paintCamera = over->AddComponent<Camera>();
+                paintCamera->SetOrthographic(true);
+                paintCamera->SetOrthographicSize(*level.paintCameraSize);
+                over->AddComponent<PaintCamera>()->_camera = paintCamera;
+                over->SetActive(true);
             }
             hero = GameObject::Create("Hero")->transform();
             hero->SetPosition(heroAt);
@@ -183,6 +196,13 @@ TEST_F(GameplayCameraTest, ZoomingOutFramesTheBasementOrKeepsTheCamerasOwnView) 
          false},
         // Without a floor the frame stays what it was: a size of zero would break every projection.
         {"no basement", {}, kBaseSize, {0, 0, 0}, false},
+        // A paint camera of size 6 on a portrait phone: 6 x sqrt 2 x 1920 / 1080.
+        {"no basement but a paint camera", {{}, {}, 1, false, 6.0f}, 15.0849f, {4, 0, 5}, false},
+        {"a basement before the paint camera",
+         {Vector2(20, 10), {}, 1, false, 6.0f},
+         kPortraitFrame20x10,
+         {0, 0, 0},
+         false},
         {"a basement that spans nothing", {Vector2(0, 0)}, kBaseSize, {0, 0, 0}, true},
     };
     for (const Case& row : cases) {

@@ -53,11 +53,13 @@ TEST_F(ParticleCollisionTest, ParticlesMoveByTheFixedStepAndEndOnTheFirstCollide
         int layer;
         bool trigger;
         bool hit;
+        bool listed = false;  // in the trigger module's list
     };
     const Case cases[] = {
         {"a solid static wall of the module's layers", kSeen, false, true},
         {"a wall of another layer", kUnseen, false, false},
         {"a trigger", kSeen, true, false},
+        {"a trigger of another layer in the trigger list", kUnseen, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,6 +67,7 @@ TEST_F(ParticleCollisionTest, ParticlesMoveByTheFixedStepAndEndOnTheFirstCollide
         wall->gameObject()->SetLayer(c.layer);
         wall->SetIsTrigger(c.trigger);
         ParticleSystem* system = Nozzle(3);
+        if (c.listed) system->SetTriggerCollider(0, wall);
         auto* log = system->gameObject()->AddComponent<HitLog>();
         system->Play();
         Steps(1);  // the burst

@@ -1,10 +1,11 @@
 #pragma once
 // Materials in scene files, each a material of its own: {"shader": "Standard" | "Unlit" |
-// "Transparent", "color", "emission", "texture" (a sprite name), "keywords": [...]}. The built-in
-// shaders read "_Color", "_EmissionColor" and "_MainTex".
+// "Transparent" | a shader with registered passes, "color", "emission", "texture" (a sprite name),
+// "keywords": [...]}. The built-in shaders read "_Color", "_EmissionColor" and "_MainTex".
 #include "platform/json/MathTraits.h"
 #include "platform/json/ValueTraits.h"
 #include "platform/render/BuiltInMaterials.h"
+#include "platform/render/ShaderPasses.h"
 
 namespace engine::json {
 
@@ -35,9 +36,11 @@ struct ValueTraits<MaterialPtr> {
         for (const auto& member : node.members) {
             auto step = reader.Member(member.key);
             if (member.key == "shader") {
-                if (member.value.kind != Node::Kind::String || !IsBuiltInShader(member.value.text))
-                    return reader.Fail("expected Standard, Unlit or Transparent, found " +
-                                       Summarize(member.value));
+                if (member.value.kind != Node::Kind::String ||
+                    !(IsBuiltInShader(member.value.text) || ShaderPasses::Find(member.value.text, 0)))
+                    return reader.Fail(
+                        "expected Standard, Unlit, Transparent or a shader with passes, found " +
+                        Summarize(member.value));
                 shader = member.value.text;
             } else if (member.key == "color") {
                 if (!ValueTraits<Color>::Read(member.value, color, reader)) return false;

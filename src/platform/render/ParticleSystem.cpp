@@ -30,6 +30,11 @@ constexpr float kGravity = 9.81f;
 // How far behind a particle its ray starts.
 constexpr float kRaySkin = 0.05f;
 
+std::uint32_t LayerBit(const GameObject& object) {
+    int layer = object.layer();
+    return layer >= 0 && layer < LayerMask::kLayerCount ? 1u << layer : 0u;
+}
+
 // The active systems of an engine, stepped once a frame after the tweens (after anything the frame's
 // updates and tweens set on them) and drawn then; colliding ones step with each fixed step instead.
 // Systems that become active during a walk wait for the next; ones switched off leave a gap until it
@@ -139,7 +144,25 @@ void ParticleSystem::SetCollidesWithNames(const std::vector<std::string>& names)
     _settings.collidesWith = mask;
 }
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other) : Component(other), _settings(other._settings) {}
+ParticleSystem::ParticleSystem(const ParticleSystem& other)
+    : Component(other), _settings(other._settings), _triggerColliders(other._triggerColliders) {}
+
+Collider* ParticleSystem::GetTriggerCollider(int index) const {
+    if (index < 0 || index >= triggerColliderCount()) return nullptr;
+    return _triggerColliders[static_cast<std::size_t>(index)].get();
+}
+
+void ParticleSystem::SetTriggerCollider(int index, Collider* collider) {
+    if (index < 0 || index > triggerColliderCount()) {
+        Log::Warning("A particle system's trigger list has no place " + std::to_string(index));
+        return;
+    }
+    if (index == triggerColliderCount()) {
+        _triggerColliders.emplace_back(collider);
+    } else {
+        _triggerColliders[static_cast<std::size_t>(index)] = collider;
+    }
+}
 
 ParticleSystem::~ParticleSystem() {
     if (!_registered || !Engine::HasCurrent()) return;
@@ -268,13 +291,26 @@ Ref<GameObject> ParticleSystem::HitOnTheWay(Vector3 from, Particle& particle) {
     Vector3 direction = travel / length;
     // Rays that start a hair from a surface slip through it, so each starts a little behind the
     // particle; a surface in that margin is one the particle has just reached.
-    RaycastHit hit;
-    if (!Physics::Raycast(from - direction * kRaySkin, direction, hit, length + kRaySkin,
-                          _settings.collidesWith, QueryTriggerInteraction::Ignore))
-        return {};
-    particle.position = hit.point;
-    particle.age = particle.lifetime;
-    return hit.collider()->gameObject();
+    std::uint32_t mask = _settings.collidesWith;
+    for (const Ref<Collider>& listed : _triggerColliders) {
+        if (listed) mask |= LayerBit(*listed->gameObject());
+    }
+    auto listedHit = [this](const Collider* collider) {
+        return std::any_of(_triggerColliders.begin(), _triggerColliders.end(),
+                           [collider](const Ref<Collider>& listed) { return listed.get() == collider; });
+    };
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(from - direction * kRaySkin, direction, length + kRaySkin, mask,
+                             QueryTriggerInteraction::Collide)) {
+        Collider* collider = hit.collider();
+        bool solidOfLayers =
+            !collider->isTrigger() && (_settings.collidesWith & LayerBit(*collider->gameObject())) != 0;
+        if (!solidOfLayers && !listedHit(collider)) continue;
+        particle.position = hit.point;
+        particle.age = particle.lifetime;
+        return collider->gameObject();
+    }
+    return {};
 }
 
 // After the step, so that handlers that stop, clear or destroy this system find it whole.

@@ -19,6 +19,8 @@
 //     of the module's layers on that ray (static ones included, triggers not) ends it there; every
 //     component of the system's object then hears OnParticleCollision with the collider's object, once
 //     per particle, after the step.
+//   - The trigger module's colliders are ones the collision module hits as well, whatever their layer
+//     and whether or not they are triggers (the paint camera's collider that water lands on).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@
 #include "platform/render/Material.h"
 
 namespace engine {
+
+class Collider;
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
@@ -91,6 +95,11 @@ public:
     std::uint32_t collidesWith() const { return _settings.collidesWith; }
     void SetCollidesWith(std::uint32_t layerMask) { _settings.collidesWith = layerMask; }
 
+    // Trigger module: its list of colliders, filled from 0; setting one past the end appends it.
+    int triggerColliderCount() const { return static_cast<int>(_triggerColliders.size()); }
+    Collider* GetTriggerCollider(int index) const;
+    void SetTriggerCollider(int index, Collider* collider);
+
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
               ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
@@ -148,6 +157,7 @@ private:
     void SetCollidesWithNames(const std::vector<std::string>& names);
 
     Settings _settings;
+    std::vector<Ref<Collider>> _triggerColliders;
     std::vector<Particle> _particles;
     bool _playing = false;
     bool _emitting = false;

@@ -7,6 +7,8 @@
 #include "platform/Mathf.h"
 #include "platform/Transform.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/PaintBrush.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SortingLayers.h"
@@ -59,13 +61,35 @@ struct SceneContents {
         int sortingLayer = 0;
         int sortingOrder = 0;
     };
+    struct Stamped {
+        PaintStamp stamp;
+        int objectLayer = 0;
+    };
     std::vector<Drawn> drawn;  // renderers, then this frame's code-drawn meshes
     std::vector<LightItem> lights;
+    std::vector<Stamped> stamps;
     Color ambient;
 };
 
-SceneContents GatherScene() {
+void GatherStamps(std::vector<SceneContents::Stamped>& into) {
+    for (PaintBrush* brush : FindObjectsOfType<PaintBrush>()) {
+        if (!brush->enabled() || !brush->StampsThisFrame()) continue;
+        int layer = brush->gameObject()->layer();
+        PaintStamp stamp{brush->transform()->position(), brush->_radius, brush->_value, brush->_erase};
+        if (const ParticleSystem* system = brush->GetComponent<ParticleSystem>()) {
+            for (const Particle& particle : system->particles()) {
+                stamp.position = particle.position;
+                into.push_back({stamp, layer});
+            }
+        } else {
+            into.push_back({stamp, layer});
+        }
+    }
+}
+
+SceneContents GatherScene(bool withStamps) {
     SceneContents scene;
+    if (withStamps) GatherStamps(scene.stamps);
     for (Renderer* renderer : FindObjectsOfType<Renderer>()) {
         MeshPtr mesh = renderer->RenderedMesh();
         if (!renderer->enabled() || !mesh || !mesh->geometry) continue;
@@ -134,6 +158,11 @@ CameraPass PassOf(const Camera& camera, const SceneContents& scene, int width, i
     for (auto& sorted : transparent) pass.transparent.push_back(std::move(sorted.item));
 
     pass.lights = scene.lights;
+    if (pass.target) {
+        for (const SceneContents::Stamped& stamped : scene.stamps) {
+            if (seesLayer(stamped.objectLayer)) pass.stamps.push_back(stamped.stamp);
+        }
+    }
     return pass;
 }
 
@@ -289,7 +318,12 @@ RenderFrame BuildRenderFrame(int width, int height) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     std::vector<const Camera*> screenCameras;
-    SceneContents scene = GatherScene();
+    // Brushes are asked only when some camera draws into a texture: a brush that stamps once keeps
+    // its stamp for the first frame that can show it.
+    bool textureCameras = std::any_of(cameras.begin(), cameras.end(), [](const Camera* camera) {
+        return camera->isActiveAndEnabled() && camera->targetTexture();
+    });
+    SceneContents scene = GatherScene(textureCameras);
     for (Camera* camera : cameras) {
         if (!camera->isActiveAndEnabled()) continue;
         CameraPass pass = PassOf(*camera, scene, width, height);

@@ -4,13 +4,15 @@
 // opaque geometry front to back, transparent geometry by sorting layer, order and back to front,
 // then the canvases that draw through it), then the overlay canvases by sorting layer and order. A graphic's
 // alpha is its colour's, times its canvas groups', times its material's "_Fade" where it has one.
-// Back ends draw it; tests read it.
+// Render-texture cameras also carry the paint brushes of the layers they see (drawn after their
+// geometry). Back ends draw it; tests read it.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "platform/Bounds.h"
 #include "platform/Color.h"
+#include "platform/Color32.h"
 #include "platform/Matrix4x4.h"
 #include "platform/Quaternion.h"
 #include "platform/render/Light.h"
@@ -34,6 +36,14 @@ struct MeshItem {
     std::string texture;  // a sprite name, or empty
     std::string objectName;
     float distance = 0;  // along the camera's view
+};
+
+// One disc of a PaintBrush, at a world position.
+struct PaintStamp {
+    Vector3 position;
+    float radius = 0;
+    Color32 value;
+    bool erase = false;
 };
 
 struct LightItem {
@@ -91,6 +101,7 @@ struct CameraPass {
     std::vector<MeshItem> transparent;
     std::vector<LightItem> lights;
     std::vector<CanvasPass> canvases;  // camera-mode canvases, after the geometry
+    std::vector<PaintStamp> stamps;    // render-texture cameras only, in the order the brushes were found
 };
 
 struct RenderFrame {

@@ -1,8 +1,48 @@
 #include "platform/render/RenderTexture.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/EngineService.h"
 #include "platform/Log.h"
 
 namespace engine {
+namespace {
+
+struct RenderTargets {
+    std::shared_ptr<RenderTexture> active;
+    std::vector<std::shared_ptr<RenderTexture>> freeTemporaries;
+};
+
+RenderTargets& Targets() {
+    return EngineService<RenderTargets>::Get();
+}
+
+}  // namespace
+
+RenderTexture* RenderTexture::active() {
+    return Targets().active.get();
+}
+
+void RenderTexture::SetActive(std::shared_ptr<RenderTexture> texture) {
+    Targets().active = std::move(texture);
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, bool depthBuffer) {
+    auto& pool = Targets().freeTemporaries;
+    auto found = std::find_if(pool.begin(), pool.end(), [&](const std::shared_ptr<RenderTexture>& texture) {
+        return texture->width() == width && texture->height() == height &&
+               texture->hasDepthBuffer() == depthBuffer;
+    });
+    if (found == pool.end()) return Create("Temporary", width, height, depthBuffer);
+    std::shared_ptr<RenderTexture> texture = std::move(*found);
+    pool.erase(found);
+    return texture;
+}
+
+void RenderTexture::ReleaseTemporary(std::shared_ptr<RenderTexture> texture) {
+    if (texture) Targets().freeTemporaries.push_back(std::move(texture));
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(std::string name, int width, int height,
                                                      bool depthBuffer) {

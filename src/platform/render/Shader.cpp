@@ -2,7 +2,10 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <variant>
 #include <vector>
+
+#include "platform/EngineService.h"
 
 namespace engine {
 namespace {
@@ -16,6 +19,23 @@ struct PropertyNames {
 PropertyNames& Names() {
     static PropertyNames names;
     return names;
+}
+
+// The current engine's globals; they belong to the main thread, like everything a frame draws.
+struct GlobalValues {
+    std::unordered_map<int, std::variant<float, Vector4, TexturePtr>> values;
+
+    template <class V>
+    V Read(int id) const {
+        auto found = values.find(id);
+        if (found == values.end()) return V{};
+        if (const auto* value = std::get_if<V>(&found->second)) return *value;
+        return V{};
+    }
+};
+
+GlobalValues& Globals() {
+    return EngineService<GlobalValues>::Get();
 }
 
 }  // namespace
@@ -33,6 +53,30 @@ std::string Shader::PropertyName(int id) {
     std::lock_guard lock(table.mutex);
     if (id < 0 || id >= static_cast<int>(table.names.size())) return {};
     return table.names[static_cast<std::size_t>(id)];
+}
+
+void Shader::SetGlobalFloat(int id, float value) {
+    Globals().values[id] = value;
+}
+
+void Shader::SetGlobalVector(int id, Vector4 value) {
+    Globals().values[id] = value;
+}
+
+void Shader::SetGlobalTexture(int id, TexturePtr value) {
+    Globals().values[id] = std::move(value);
+}
+
+float Shader::GetGlobalFloat(int id) {
+    return Globals().Read<float>(id);
+}
+
+Vector4 Shader::GetGlobalVector(int id) {
+    return Globals().Read<Vector4>(id);
+}
+
+TexturePtr Shader::GetGlobalTexture(int id) {
+    return Globals().Read<TexturePtr>(id);
 }
 
 }  // namespace engine

@@ -125,6 +125,41 @@ void DrawItem(const CameraPass& pass, RenderTexture& target, const MeshItem& ite
     }
 }
 
+std::uint8_t Stamped(std::uint8_t texel, std::uint8_t value, bool erase) {
+    int result = erase ? texel - value : texel + value;
+    return static_cast<std::uint8_t>(std::clamp(result, 0, 255));
+}
+
+// The texels whose centres lie within the disc, as the camera sees its centre and radius.
+void StampDisc(const CameraPass& pass, RenderTexture& target, const PaintStamp& stamp) {
+    Vector3 view = Quaternion::Inverse(pass.rotation) * (stamp.position - pass.position);
+    if (view.z < pass.nearClip || view.z > pass.farClip) return;
+    float halfHeight = pass.orthographic ? pass.orthographicSize
+                                         : view.z * std::tan(pass.fieldOfView * 0.5f * Mathf::Deg2Rad);
+    Vector3 centre = Project(pass, view);
+    float radius = stamp.radius / halfHeight * 0.5f * pass.viewport.height;
+    if (!(radius > 0) || !std::isfinite(radius + centre.x + centre.y)) return;
+    Rect view2d = pass.viewport;
+    float left = std::max({0.0f, view2d.x, centre.x - radius});
+    float right = std::min({static_cast<float>(target.width()), view2d.x + view2d.width, centre.x + radius});
+    float bottom = std::max({0.0f, view2d.y, centre.y - radius});
+    float top = std::min({static_cast<float>(target.height()), view2d.y + view2d.height, centre.y + radius});
+    if (left >= right || bottom >= top) return;
+    auto& pixels = target.MutablePixels();
+    int width = target.width();
+    for (int y = static_cast<int>(bottom); y < static_cast<int>(std::ceil(top)); ++y) {
+        for (int x = static_cast<int>(left); x < static_cast<int>(std::ceil(right)); ++x) {
+            float dx = static_cast<float>(x) + 0.5f - centre.x, dy = static_cast<float>(y) + 0.5f - centre.y;
+            if (dx * dx + dy * dy > radius * radius) continue;
+            Color32& texel = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                    static_cast<std::size_t>(x)];
+            texel = Color32(
+                Stamped(texel.r, stamp.value.r, stamp.erase), Stamped(texel.g, stamp.value.g, stamp.erase),
+                Stamped(texel.b, stamp.value.b, stamp.erase), Stamped(texel.a, stamp.value.a, stamp.erase));
+        }
+    }
+}
+
 }  // namespace
 
 Color ShadeSurface(const CameraPass& pass, const MeshItem& item, Vector3 position, Vector3 normal) {
@@ -168,6 +203,7 @@ void RasterizeCameraPass(const CameraPass& pass, RenderTexture& target) {
     }
     for (const MeshItem& item : pass.opaque) DrawItem(pass, target, item, false);
     for (const MeshItem& item : pass.transparent) DrawItem(pass, target, item, true);
+    for (const PaintStamp& stamp : pass.stamps) StampDisc(pass, target, stamp);
     target.MarkDrawn();
 }
 
