@@ -12,6 +12,7 @@
 #include "level/FireTrigger.h"
 #include "level/GameState.h"
 #include "level/JoystickServices.h"
+#include "level/PaintCamera.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
 #include "platform/Time.h"
@@ -61,6 +62,8 @@ void NPC::Awake() {
         engine::Log::Error("The bystander " + gameObject()->name() +
                            " woke without a level session; it will not react to the level.");
     }
+    // The floor's paint camera, in a cleaning level, tells of spilled water.
+    if (PaintCamera* paint = PaintCamera::Instance()) paint->AddNPC(this);
     if (FireTrigger* fires = FireTrigger::Instance())
         _fireAdded = fires->FireAdded.Subscribe([this](Fire*) { OnFireAdded(); });
 }
@@ -76,6 +79,7 @@ void NPC::Start() {
 
 void NPC::OnDestroy() {
     if (GameState* session = GameState::Instance()) session->RemoveNPC(this);
+    if (PaintCamera* paint = PaintCamera::Instance()) paint->RemoveNPC(this);
     _fireAdded.Reset();
     engine::Tweens::Kill(static_cast<const engine::Object*>(this));
     BaseCharacter::OnDestroy();

@@ -4,7 +4,7 @@
 // steps aside once it has been scared; touched by the hero carrying the extinguisher it is scared and
 // runs away for as long as the hero stays near, and it runs from fire lit close to it. It cheers when
 // the level is won. Each step aside or flight is one second in a random flat direction. It registers
-// for its whole life with the level session, whose moments it reacts to.
+// for its whole life with the level session and the floor's paint camera, whose moments it reacts to.
 #include <functional>
 #include <vector>
 

@@ -1,5 +1,5 @@
 // Level bystanders: the prefab, the hero's bumps and the fright at the extinguisher, the reactions by
-// kind and pose, the walk, and the flight from fire.
+// kind and pose, the walk, the flight from fire, and spilled water.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "characters/NPCScene.h"
 #include "level/Fire.h"
 #include "level/FireTrigger.h"
+#include "level/PaintCamera.h"
 #include "platform/content/ContentLibrary.h"
 
 using namespace engine;
@@ -399,3 +400,25 @@ TEST_F(NPCTest, ABystanderRunsFromABurningFireCloserThanTwoUnits) {
 }
 
 }  // namespace
+
+TEST_F(NPCTest, ABystanderOfACleaningLevelFrownsAtSpilledWaterUntilItIsGone) {
+    PaintCamera* paint = nullptr;
+    {
+        // A paint camera with no camera measures nothing and says so; its spills still reach the bystanders.
+        LogCapture quiet;
+        paint = Object("PaintCamera", {})->AddComponent<PaintCamera>();
+    }
+    NPC* npc = Bystander("Bystander");
+    Steps(1);
+    paint->Spilled();
+    Steps(2);
+    EXPECT_EQ(EmojiOver(npc), NPC::kWaterEmoji);
+    EXPECT_TRUE(OneOf(npc->CurrentReactionAnimation(), NPC::_negativeWaterStandingReactionAnimations));
+
+    Destroy(npc->gameObject());
+    Steps(1);
+    LogCapture log;
+    paint->Spilled();
+    Steps(20);
+    EXPECT_TRUE(log.Lines().empty()) << "a destroyed bystander is no longer asked";
+}
