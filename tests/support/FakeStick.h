@@ -1,6 +1,7 @@
 #pragma once
 // A stick for tests of what reads it: the touch hold, the press and the hero it drives are set by the
-// test, interruptions are counted and end the hold, everything else does nothing.
+// test, interruptions are counted and end the hold, the motion lock is kept and the takes it is told of
+// are counted; everything else does nothing.
 #include "level/JoystickServices.h"
 #include "level/PlayerCharacterServices.h"
 #include "platform/Component.h"
@@ -11,6 +12,8 @@ public:
     bool hold = false;
     bool pressed = false;
     int interruptions = 0;
+    bool lockMotion = false;
+    int playerTakes = 0;
     engine::Ref<PlayerCharacterServices> player;
 
     bool IsTouchHold() const override { return hold; }
@@ -20,8 +23,8 @@ public:
     }
 
     bool Pressed() const override { return pressed; }
-    bool LockMotion() const override { return false; }
-    void SetLockMotion(bool) override {}
+    bool LockMotion() const override { return lockMotion; }
+    void SetLockMotion(bool value) override { lockMotion = value; }
     bool LockDrop() const override { return false; }
     void SetLockDrop(bool) override {}
     bool IsStickAlwaysVisible() const override { return false; }
@@ -29,7 +32,7 @@ public:
     bool IsStickTutorialAnimationActive() const override { return false; }
     void SetIsStickTutorialAnimationActive(bool) override {}
     void ShowTutorial() override {}
-    void PlayerTakeObject() override {}
+    void PlayerTakeObject() override { ++playerTakes; }
     PlayerCharacterServices* CurrentPlayer() const override { return player.get(); }
     void SetCurrentPlayer(PlayerCharacterServices* hero) override { player = hero; }
 };
