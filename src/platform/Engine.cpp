@@ -77,6 +77,7 @@ void Engine::Tick(float unscaledSeconds) {
     Phase(FramePhase::Tweens).Raise();
     Phase(FramePhase::Animation).Raise();
     _lateUpdates.ForEach(_nextOrder, [](Component* c) { c->LateUpdate(); });
+    Phase(FramePhase::Navigation).Raise();
     Phase(FramePhase::Layout).Raise();
     Phase(FramePhase::Render).Raise();
     Phase(FramePhase::EndOfFrame).Raise();

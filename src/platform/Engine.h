@@ -2,8 +2,8 @@
 // The engine: owns the scenes and their objects, runs the frame loop and the component lifecycle.
 // One engine is current at a time (the game's, or a test's). Engine::Tick runs, in order:
 //   pending scene loads and unloads, input, fixed steps (fixed update, physics), update, routines,
-//   tweens, animators, late update, interface layout, drawing, end of frame (end-of-frame waits,
-//   delayed and requested destruction).
+//   tweens, animators, late update, navigation (obstacle carving), interface layout, drawing, end of frame
+//   (end-of-frame waits, delayed and requested destruction).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -31,9 +31,20 @@ std::size_t ServiceSlot() {
 }
 }  // namespace detail
 
-// The places in a frame where engine services (physics, routines, tweens, animators, interface
-// layout, drawing, input) plug in.
-enum class FramePhase { Input, FixedStep, Routines, Tweens, Animation, Layout, Render, EndOfFrame, Count };
+// The places in a frame where engine services (physics, routines, tweens, animators, navigation,
+// interface layout, drawing, input) plug in.
+enum class FramePhase {
+    Input,
+    FixedStep,
+    Routines,
+    Tweens,
+    Animation,
+    Navigation,
+    Layout,
+    Render,
+    EndOfFrame,
+    Count
+};
 
 class Engine {
 public:

@@ -11,7 +11,6 @@
 
 #include "SessionScene.h"
 #include "level/GameplayCameraServices.h"
-#include "level/NPCServices.h"
 #include "platform/ContentFolder.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -19,6 +18,7 @@
 #include "platform/input/Input.h"
 #include "platform/json/Json.h"
 #include "services/AdsHelper.h"
+#include "support/FakeNpc.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ public:
     Journal* journal = nullptr;
 };
 
-class CheeringNpc : public engine::Behaviour, public NPCServices {
+class CheeringNpc : public FakeNpc {
 public:
     void ShowReaction(Reaction reaction, ReactionType) override {
         if (reaction == Reaction::Positive) cheeredAt.push_back(engine::Time::frameCount());

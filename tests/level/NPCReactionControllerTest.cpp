@@ -7,6 +7,7 @@
 #include "level/NPCReactionController.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
+#include "support/FakeNpc.h"
 #include "support/InterfaceTestKit.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct Seen {
     int frame;
 };
 
-class WatchingNpc : public engine::Behaviour, public NPCServices {
+class WatchingNpc : public FakeNpc {
 public:
     void ShowReaction(Reaction reaction, ReactionType type) override {
         seen->push_back({gameObject()->name(), reaction, type, engine::Time::frameCount()});

@@ -126,6 +126,17 @@ TEST_F(RigidbodyTest, AKinematicMoveArrivesAtTheNextStepAndPushesWhatIsInTheWay)
     EXPECT_GT(crate->transform()->position().x, x + 0.9f);
 }
 
+TEST_F(RigidbodyTest, AMoveOfADynamicBodySurvivesAQueryBeforeTheStep) {
+    Floor();
+    Rigidbody* walker = Body(Box("walker", {0, 0.5f, 0}), 1.0f, false);
+    Steps(5);
+    walker->MovePosition({0, 0.5f, 0.1f});
+    // The extinguisher looks for what it sprays between the hero's move and the step.
+    Physics::OverlapBox({0, 0.5f, 3}, {0.5f, 0.5f, 0.5f});
+    Steps(1);
+    EXPECT_NEAR(walker->transform()->position().z, 0.1f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, MovingTheTransformPlacesTheBodyThere) {
     Rigidbody* body = Body(Ball("ball", {0, 10, 0}), 1.0f, false);
     body->SetVelocity({1, 0, 0});

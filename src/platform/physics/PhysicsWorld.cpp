@@ -669,6 +669,10 @@ void PhysicsWorld::SyncPoses() {
             record->movedInStep = true;
         } else {
             Teleport(*record, targetPosition, targetRotation);
+            // The transform shows the move only after the step: a query that syncs the poses before it
+            // must not take the old transform for the game putting the body back.
+            record->knownPosition = position;
+            record->knownRotation = rotation;
             record->movedInStep = true;
         }
     }
