@@ -18,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/PaintBrush.h"
 #include "platform/render/Shader.h"
+#include "support/FakeNpc.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr int kPaintLayer = 26;
 constexpr float kFrame = 1.0f / 60;
 const Color32 kWater(0, 255, 0, 0);
 
-class WatchingNpc : public engine::Behaviour, public NPCServices {
+class WatchingNpc : public FakeNpc {
 public:
     void ShowReaction(Reaction reaction, ReactionType type) override {
         if (reaction == Reaction::Negative) seen.push_back(type);
