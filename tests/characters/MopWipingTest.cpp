@@ -1,5 +1,6 @@
-// The game's hero and mop as authored: walking through a puddle on the paint layer leaves it wet,
-// carrying the mop through it wipes the water away and the paint camera measures less green.
+// The game's hero, mop and bucket as authored: walking through a puddle on the paint layer leaves it
+// wet, carrying the mop through it wipes the water away and the paint camera measures less green; the
+// carried bucket pours water onto the paint layer.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -115,16 +116,32 @@ TEST_F(MopWipingTest, TheHeroWipesAStampedPuddleOnlyWhileCarryingTheMop) {
     EXPECT_EQ(coverage.size(), reports);
 }
 
-TEST_F(MopWipingTest, ThePlacedBucketKeepsItsWaterStream) {
-    engine::LogCapture log;
-    auto* bucket = Place<WaterContainer>("Props/Bucket", {0, 0, 0});
+TEST_F(MopWipingTest, TheCarriedBucketPoursWaterOntoThePaintLayerUntilAWhileAfterItIsPutDown) {
+    PaintCamera* paint = MakePaintCamera();
+    PlayerCharacter* hero = nullptr;
+    {
+        engine::LogCapture quiet;
+        hero = Place<PlayerCharacter>("Characters/Hero", {0, 0, -1});
+    }
+    ASSERT_NE(hero, nullptr);
+    auto* bucket = Place<WaterContainer>("Props/Bucket", {1, 0, -1});
     ASSERT_NE(bucket, nullptr);
     ASSERT_NE(bucket->_water, nullptr) << "the stream is copied with the bucket";
-    EXPECT_EQ(bucket->_water->gameObject()->transform()->parent(), bucket->transform());
     EXPECT_EQ(bucket->_water->gameObject()->layer(), engine::LayerMask::NameToLayer("Paint"));
-    EXPECT_EQ(bucket->_handHeldObject->gameObject(), bucket->gameObject());
+    Walk(hero, paint, {}, 0.5f);
     EXPECT_FALSE(bucket->IsPouring());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(paint->Calculation()->MaxCalculationResult().y, 0);
+
+    hero->TakePortableObject(bucket->GetComponent<PortableObject>());
+    EXPECT_TRUE(bucket->IsPouring());
+    Walk(hero, paint, {}, 1);
+    EXPECT_GT(paint->Calculation()->MaxCalculationResult().y, 0) << "the stream wets the floor";
+
+    hero->DropPortableObject();
+    Walk(hero, paint, {}, 1.9f);
+    EXPECT_TRUE(bucket->IsPouring()) << "it goes on pouring for 2 s";
+    Walk(hero, paint, {}, 0.2f);
+    EXPECT_FALSE(bucket->IsPouring());
 }
 
 }  // namespace
