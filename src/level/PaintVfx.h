@@ -11,6 +11,13 @@
 
 class PaintVfx : public engine::Behaviour {
 public:
+    PaintVfx() = default;
+    // A copy (from a template, a container's stream) has the authored links and listens to nothing yet.
+    PaintVfx(const PaintVfx& other)
+        : engine::Behaviour(other),
+          _particleSystem(other._particleSystem),
+          _particleCollisionEvent(other._particleCollisionEvent) {}
+
     engine::Ref<engine::ParticleSystem> _particleSystem;
     engine::Ref<ParticleCollisionEvent> _particleCollisionEvent;
 

@@ -71,4 +71,9 @@ expect "sed -i 's|\"isTrigger\": true, \"size\": \[1, 1, 1.6\]|\"isTrigger\": tr
   "prefabs/Props/Extinguisher.json: Extinguisher: FireExtinguisher._boxCollider: the spray box has a centre offset"
 expect "sed -i 's|\"name\": \"SprayBox\", \"active\": false,|\"name\": \"SprayBox\", \"active\": false, \"scale\": [2, 1, 1],|' prefabs/Props/Extinguisher.json" \
   "prefabs/Props/Extinguisher.json: Extinguisher: FireExtinguisher._boxCollider: the spray box's object is scaled"
+# A clean-floor threshold of 100 or more would leave nothing to wipe toward; below 0 is meaningless.
+expect "echo '{\"objects\": [{\"name\": \"Goal\", \"components\": [{\"type\": \"WaterCleanTrigger\", \"fields\": {\"_minValue\": 100}}]}]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Goal: WaterCleanTrigger._minValue: the clean-floor threshold must lie in [0, 100) percent"
+expect "echo '{\"objects\": [{\"name\": \"Goal\", \"components\": [{\"type\": \"RestroomTrigger\", \"fields\": {\"_minValue\": -1}}]}]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Goal: RestroomTrigger._minValue: the clean-floor threshold must lie in [0, 100) percent"
 echo "broken content rejected"
