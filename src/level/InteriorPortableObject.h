@@ -20,6 +20,11 @@ public:
     // How far beyond the object's side the carrier stands when it takes it.
     static constexpr float kCarrierGap = 0.5f;
 
+    InteriorPortableObject() = default;
+    // A copy (from a template) has the authored fields and has gathered nothing.
+    InteriorPortableObject(const InteriorPortableObject& other)
+        : PortableObject(other), IRopeInteraction(other), _objectType(other._objectType) {}
+
     // Set by the scene.
     InteriorPortableObjectType _objectType = InteriorPortableObjectType::None;
 
