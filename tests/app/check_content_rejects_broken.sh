@@ -71,4 +71,6 @@ expect "sed -i 's|\"isTrigger\": true, \"size\": \[1, 1, 1.6\]|\"isTrigger\": tr
   "prefabs/Props/Extinguisher.json: Extinguisher: FireExtinguisher._boxCollider: the spray box has a centre offset"
 expect "sed -i 's|\"name\": \"SprayBox\", \"active\": false,|\"name\": \"SprayBox\", \"active\": false, \"scale\": [2, 1, 1],|' prefabs/Props/Extinguisher.json" \
   "prefabs/Props/Extinguisher.json: Extinguisher: FireExtinguisher._boxCollider: the spray box's object is scaled"
+expect "sed -i 's|\"_objectType\": 3, \"_playerCharacter\"|\"_objectType\": 0, \"_playerCharacter\"|' scenes/Level_08_RopeFurniture.json" \
+  "scenes/Level_08_RopeFurniture.json: Goal: UseObjectQuestHelper._objectType: names no kind of object"
 echo "broken content rejected"
