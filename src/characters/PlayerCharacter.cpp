@@ -9,6 +9,7 @@
 #include "foundation/GameStatistics.h"
 #include "foundation/Helpers.h"
 #include "level/GameState.h"
+#include "level/InteriorPortableObject.h"
 #include "level/LookShopScreenServices.h"
 #include "level/ObjectsInteractionsHandler.h"
 #include "level/PortableObject.h"
@@ -163,8 +164,11 @@ void PlayerCharacter::FixedUpdate() {
     Vector3 direction = _direction;
     float deltaTime = engine::Time::fixedDeltaTime();
     PortableObject* held = TakenObject();
-    // Furniture on a rope is pushed rather than carried: the hero does not walk with it.
-    if (!held || held->TakeMethod() != TakeMethod::Force) {
+    bool pushes = held && held->TakeMethod() == TakeMethod::Force;
+    // Furniture on a rope is pushed rather than carried: the hero does not walk with it, the joint
+    // pulls it along.
+    if (pushes && direction != Vector3::zero()) held->AddForce(direction, Velocity());
+    if (!pushes) {
         Vector3 offset = direction * Velocity() * deltaTime;
         // Also for a zero offset: the motor keeps the body on the floor and still.
         Move(offset);
@@ -182,6 +186,61 @@ void PlayerCharacter::FixedUpdate() {
         MoveRotation(rotation);
         ShrinkForceArrow();
     }
+    if (auto* furniture = dynamic_cast<InteriorPortableObject*>(held)) Pull(*furniture, direction);
+}
+
+void PlayerCharacter::Pull(InteriorPortableObject& furniture, Vector3 direction) {
+    float force = furniture.AccumulatedForce().magnitude();
+    GameplayCamera* camera = GameplayCamera::Instance();
+    if (direction != Vector3::zero()) {
+        ShowForceArrow(furniture, force);
+        if (force != 0) {
+            if (camera) camera->PauseFollowAndZoomOut();
+        } else {
+            ShrinkForceArrow();
+            if (camera) camera->ResumeFollow(0);
+        }
+        return;
+    }
+    if (force > 0) {
+        // The stick let go while the rope pulls: the furniture's own drop throws it.
+        ShowForceArrow(furniture, 0);
+        DropPortableObject();
+        if (camera) camera->ResumeFollow(kThrowFollowDelay);
+        ShrinkForceArrow();
+        return;
+    }
+    // Let go with nothing gathered: the hero keeps the furniture.
+    ShrinkForceArrow();
+    if (camera) camera->ResumeFollow(0);
+}
+
+void PlayerCharacter::ShowForceArrow(const InteriorPortableObject& furniture, float force) {
+    if (!_forceArrow) return;
+    engine::GameObject* arrow = _forceArrow->gameObject();
+    Vector3 gathered = furniture.AccumulatedForce();
+    if (SoundPlayer* sounds = SoundPlayer::Instance()) {
+        if (force > 0 && !arrow->activeSelf()) {
+            sounds->WireTension();
+        } else if (force <= 0 && arrow->activeSelf() && gathered.magnitude() > kDropWireForce) {
+            sounds->DropWire();
+        }
+    }
+    arrow->SetActive(force > 0);
+    if (force <= 0) return;
+    Vector3 pull = gathered.normalized();
+    // Long and thin from no force to 0.6, then full width; as long as twice the force, up to 2.
+    float share = engine::Mathf::Clamp01(2 * force / kArrowFullWidthForce);
+    float smooth = 3 * share * share - 2 * share * share * share;
+    Vector3 scale = _forceArrow->localScale();
+    scale.x = kArrowNarrowWidth + (kArrowFullWidth - kArrowNarrowWidth) * smooth;
+    scale.z = std::min(2 * force, kArrowMaxLength);
+    _forceArrow->SetLocalScale(scale);
+    _forceArrow->SetRotation(
+        engine::Quaternion::AngleAxis(std::atan2(pull.x, pull.z) * engine::Mathf::Rad2Deg, Vector3::up()));
+    Vector3 position = furniture.transform()->position();
+    position.y = 0;
+    _forceArrow->SetPosition(position);
 }
 
 void PlayerCharacter::ShrinkForceArrow() {
@@ -329,6 +388,10 @@ void PlayerCharacter::OnPortableAway(PortableObjectReciever* reciever) {
 }
 
 void PlayerCharacter::OnObjectAdded(PortableObject* portableObject) {
+    // The visible body stands ahead of the character's body, against the furniture it drags.
+    if (dynamic_cast<InteriorPortableObject*>(portableObject)) {
+        if (engine::Transform* body = AnimatorTransform()) body->SetLocalPosition(kDragBodyOffset);
+    }
     if (_mopCollider)
         _mopCollider->SetEnabled(portableObject->CharacterCustomCollider() == CustomCollider::Mop);
     _canBeTaken.Remove(portableObject->GetInstanceID());

@@ -5,8 +5,9 @@
 // reports a completed take; a tap on the stick puts it down. When the level is won it lets go and
 // dances. At home the same component wears the saved hat and suit.
 //
-// Furniture dragged on a rope (take method Force) is held but not yet pushed: the hero stands still
-// holding it, and the push, the force arrow and the throw come with the rope furniture.
+// Furniture dragged on a rope (take method Force) is pushed by the stick instead of carried. While
+// the rope pulls it back, a force arrow under it shows the gathered pull and the camera zooms out;
+// letting go of the stick then throws it.
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace engine {
 class Collider;
 }
 
+class InteriorPortableObject;
+
 class PlayerCharacter : public BaseCharacter, public PlayerCharacterServices, public IPositiveReacting {
 public:
     using CustomCollider = PlayerCharacterCustomCollider;
@@ -39,6 +42,17 @@ public:
     // After the ropes, before the take helpers: the hero reads the pull a rope gathered on what it
     // drags before the object's helper clears it.
     static constexpr int kFixedUpdateOrder = -50;
+    // After a throw the camera follows again this much later.
+    static constexpr float kThrowFollowDelay = 1.5f;
+    // Letting go of a pull stronger than this sounds the rope going slack.
+    static constexpr float kDropWireForce = 0.1f;
+    // The force arrow's width at no force and from kArrowFullWidthForce on, and its longest length.
+    static constexpr float kArrowNarrowWidth = 2;
+    static constexpr float kArrowFullWidth = 1.2f;
+    static constexpr float kArrowFullWidthForce = 1.2f;
+    static constexpr float kArrowMaxLength = 2;
+    // Where the visible body stands while the hero drags furniture.
+    static constexpr engine::Vector3 kDragBodyOffset{0, 0, 0.3f};
 
     // Set by the scene.
     engine::Ref<engine::Transform> _headTransform;
@@ -128,6 +142,11 @@ private:
     // Destroyed objects and those inactive in the scene leave the reach set.
     void CleanReach();
     void ShrinkForceArrow();
+    // The rope-furniture state of a physics step: the arrow and camera while pulling, the throw
+    // when the stick lets go of a pull.
+    void Pull(InteriorPortableObject& furniture, engine::Vector3 direction);
+    // Shown exactly when `force` is above 0, along the furniture's gathered pull, under it.
+    void ShowForceArrow(const InteriorPortableObject& furniture, float force);
 
     float _faceAngle = 0;
     engine::Ref<engine::Transform> _camera;

@@ -1,5 +1,6 @@
 #include "level/PortableObject.h"
 
+#include "foundation/Helpers.h"
 #include "level/HandHeldObject.h"
 #include "level/HintArrow.h"
 #include "level/PlayerCharacterServices.h"
@@ -9,6 +10,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Mathf.h"
+#include "platform/Quaternion.h"
 #include "platform/Time.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
@@ -247,6 +250,42 @@ void PortableObject::SwitchHelpers(bool held) {
     for (const auto& helper : _dropHelpers) {
         if (helper) helper->SetEnabled(!held);
     }
+}
+
+void PortableObject::AddForce(engine::Vector3 value, float maxVelocity) {
+    using engine::Vector3;
+    engine::Rigidbody* body = _rigidbody.get();
+    if (!_takeable || !body) return;
+    Vector3 toOwner = DirectionToOwherUnorm().normalized();
+    float alignment = Vector3::Dot(toOwner, value) + forwardDirectionPercent;
+    float side = engine::Mathf::Sign(alignment);
+    float scale = alignment >= 0 ? alignment / forwardDirectionMaxValue : alignment / backDirectionMinValue;
+    Vector3 push = value * engine::Mathf::SmoothStep(minForceScale, 1, scale) * kDragAcceleration;
+
+    _elasticForce = Vector3::ClampMagnitude(_elasticForce * kElasticForceStretch, kElasticForceLimit);
+    Vector3 elastic = _elasticForce * kElasticPushScale / body->mass();
+    push += Vector3::ClampMagnitude(elastic, push.magnitude());
+
+    // Pushing from the carrier's side, or from the mirror point beyond the centre when either the
+    // push or the object's own drag sense is backwards.
+    Vector3 center = Bounds().center;
+    Vector3 ownerPosition = Owner() ? Owner()->transform()->position() : center;
+    Vector3 point = Vector3::LerpUnclamped(center, ownerPosition, side * engine::Mathf::Sign(_dragDirection));
+    point.y = center.y;
+    body->AddForceAtPosition(push, point, engine::ForceMode::Acceleration);
+
+    if (_elasticForce != Vector3::zero()) {
+        float yaw = Helpers::FixAngle(transform()->rotation().eulerAngles().y) -
+                    Vector3::SignedAngle(_elasticForce, -toOwner, Vector3::up());
+        engine::Quaternion target = engine::Quaternion::AngleAxis(yaw, Vector3::up());
+        body->MoveRotation(engine::Quaternion::Slerp(transform()->rotation(), target,
+                                                     kElasticTurnRate * engine::Time::fixedDeltaTime()));
+    }
+    Vector3 angular = body->angularVelocity();
+    if (angular.magnitude() > _limitedAngularVelocity)
+        body->SetAngularVelocity(angular.normalized() * _limitedAngularVelocity);
+    Vector3 velocity = body->velocity();
+    if (velocity.magnitude() > maxVelocity) body->SetVelocity(velocity.normalized() * maxVelocity);
 }
 
 void PortableObject::Interact(bool interact, const engine::MaterialPtr& material) {

@@ -46,6 +46,15 @@ public:
     static constexpr float minForceScale = 0.5f;
     static constexpr float backDirectionMinValue = -0.1f;
     static constexpr float forwardDirectionMaxValue = 1.9f;
+    // The push of the stick, in metres per second squared, before the drag model scales it.
+    static constexpr float kDragAcceleration = 30;
+    // The rope's raw pull is stretched by this, capped at kElasticForceLimit, and weighs in per
+    // kilogram by kElasticPushScale (never more than the push itself).
+    static constexpr float kElasticForceStretch = 5;
+    static constexpr float kElasticForceLimit = 3;
+    static constexpr float kElasticPushScale = 10 * 100;
+    // Share of the way to the rope's heading turned per second.
+    static constexpr float kElasticTurnRate = 5;
 
     // Set by the scene.
     ::ObjectColor _color = ::ObjectColor::None;
@@ -127,6 +136,12 @@ public:
     // Forwarded to the take feedback: the hero calls it every frame for the object it offers, with
     // its highlight material, and once with false and no material when it stops offering it.
     void Interact(bool interact, const engine::MaterialPtr& material);
+    // The stick drags the held object: `value` is the carrier's flat heading (length up to 1) and
+    // `maxVelocity` its speed. Pushing straight towards the carrier or straight away from it gives
+    // the full force, pushing sideways-back less (half at a dot of -0.9 with the way to the carrier);
+    // the rope's pull gathered since the last reset adds to the push (never more than the push
+    // itself) and turns the object towards the rope. Speeds are capped afterwards.
+    void AddForce(engine::Vector3 value, float maxVelocity);
     void ShowHintArrow();
 
     // The first take or drop helper of type T, null when none.

@@ -76,4 +76,6 @@ expect "echo '{\"objects\": [{\"name\": \"Goal\", \"components\": [{\"type\": \"
   "scenes/Broken.json: Goal: WaterCleanTrigger._minValue: the clean-floor threshold must lie in [0, 100) percent"
 expect "echo '{\"objects\": [{\"name\": \"Goal\", \"components\": [{\"type\": \"RestroomTrigger\", \"fields\": {\"_minValue\": -1}}]}]}' > scenes/Broken.json" \
   "scenes/Broken.json: Goal: RestroomTrigger._minValue: the clean-floor threshold must lie in [0, 100) percent"
+expect "sed -i 's|\"_objectType\": 3, \"_playerCharacter\"|\"_objectType\": 0, \"_playerCharacter\"|' scenes/Level_08_RopeFurniture.json" \
+  "scenes/Level_08_RopeFurniture.json: Goal: UseObjectQuestHelper._objectType: names no kind of object"
 echo "broken content rejected"

@@ -14,11 +14,14 @@
 #include "characters/TakeObject.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/SettingsOverrideGate.h"
+#include "level/InteriorPortableObject.h"
 #include "level/ObjectsInteractionsHandler.h"
 #include "level/PortableObjectInteractionFeedback.h"
+#include "level/Updater.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/audio/HeadlessAudio.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Camera.h"
@@ -448,6 +451,95 @@ TEST_F(PlayerCharacterTest, ALevelThatStartsWithAnObjectHasTheHeroCarryingItUnti
     EXPECT_EQ(hero->TakenObject(), nullptr);
     EXPECT_EQ(crate->Owner(), nullptr);
     EXPECT_EQ(stick->ButtonState(), ButtonState::ReadyToGet);
+}
+
+// Stands in for an elastic rope bent around the furniture: pulls it the same way every physics
+// step, before the hero reads the pull.
+class SteadyPull : public Behaviour {
+public:
+    static constexpr int kFixedUpdateOrder = -100;
+    void FixedUpdate() override {
+        if (furniture)
+            furniture->AddForceAtPosition(pull, furniture->transform()->position(), ForceMode::Impulse);
+    }
+    Ref<InteriorPortableObject> furniture;
+    Vector3 pull;
+};
+
+class HeroDragTest : public PlayerCharacterTest {
+protected:
+    // A 1 m trolley 1.5 m ahead of the hero, cleared by its Updater every step, and the hero's arrow.
+    InteriorPortableObject* BuildTrolley() {
+        Build();
+        arrow = GameObject::Create("ForceArrow", hero->transform())->transform();
+        hero->_forceArrow = arrow;
+        GameObject* object = Object("Trolley", {0, 0.3f, 1.5f});
+        object->SetActive(false);
+        object->AddComponent<MeshFilter>()->SetSharedMesh(
+            Meshes::Build("DragTrolley", {{"Cube", {}, {1, 0.6f, 1}}}));
+        Body(object->AddComponent<BoxCollider>(), 40);
+        object->GetComponent<BoxCollider>()->SetSize({1, 0.6f, 1});
+        auto* trolley = object->AddComponent<InteriorPortableObject>();
+        trolley->_objectType = InteriorPortableObjectType::Trolley;
+        trolley->_takeHelpers.emplace_back(object->AddComponent<Updater>());
+        object->SetActive(true);
+        return trolley;
+    }
+
+    Transform* arrow = nullptr;
+};
+
+TEST_F(HeroDragTest, TheHeroPushesFurnitureAtTheFurnituresSpeedAndLettingGoWithoutAPullKeepsIt) {
+    InteriorPortableObject* trolley = BuildTrolley();
+    TakeOffered();
+    ASSERT_EQ(hero->TakenObject(), trolley);
+    // Put at the trolley's near side, 0.5 beyond it, facing it; the visible body steps up to it.
+    EXPECT_TRUE(Approximately(hero->transform()->position(), {0, 0, 0.5f}, 1e-3f));
+    EXPECT_TRUE(Approximately(hero->AnimatorTransform()->localPosition(), {0, 0, 0.3f}));
+    EXPECT_EQ(hero->CurrentTopAnimation(), BaseCharacter::TopAnimationType::Carry);
+
+    Stick({0, 1});
+    Steps(50);
+    float pushed = trolley->transform()->position().z;
+    EXPECT_GT(pushed, 3);
+    // Capped at 3 before each step's push of 30 x 0.02 lands.
+    EXPECT_LT(trolley->Rigidbody()->velocity().magnitude(), 3.6f);
+    EXPECT_GT(hero->transform()->position().z, 2) << "the joint pulls the hero along";
+    EXPECT_FALSE(arrow->gameObject()->activeSelf());
+
+    // No rope pulls: releasing the stick keeps the furniture in hand.
+    Stick(Vector2::zero());
+    Steps(5);
+    EXPECT_EQ(hero->TakenObject(), trolley);
+    hero->Put();
+    EXPECT_TRUE(Approximately(hero->AnimatorTransform()->localPosition(), Vector3::zero()));
+}
+
+TEST_F(HeroDragTest, WhileTheRopePullsTheArrowShowsItAndLettingGoThrowsTheFurnitureAlongIt) {
+    InteriorPortableObject* trolley = BuildTrolley();
+    TakeOffered();
+    auto* rope = GameObject::Create("Rope")->AddComponent<SteadyPull>();
+    rope->furniture = trolley;
+    // Away from the hero, who stands towards -z.
+    rope->pull = {0, 0, 0.3f};
+    Stick({0, -1});
+    Steps(5);
+    ASSERT_EQ(hero->TakenObject(), trolley);
+    EXPECT_TRUE(arrow->gameObject()->activeSelf());
+    // 0.3 gathered: half-way to the full width, 0.6 long, along +z, under the trolley.
+    EXPECT_NEAR(arrow->localScale().x, 1.6f, 1e-3f);
+    EXPECT_NEAR(arrow->localScale().z, 0.6f, 1e-3f);
+    EXPECT_TRUE(Approximately(arrow->forward(), {0, 0, 1}, 1e-3f));
+    EXPECT_NEAR(arrow->position().y, 0, 1e-4f);
+    EXPECT_TRUE(GameplayCamera::Instance()->FollowPaused());
+
+    Stick(Vector2::zero());
+    Steps(1);
+    EXPECT_EQ(hero->TakenObject(), nullptr);
+    EXPECT_FALSE(arrow->gameObject()->activeSelf());
+    Vector3 velocity = trolley->Rigidbody()->velocity();
+    EXPECT_NEAR(velocity.z, 40, 1);
+    EXPECT_NEAR(velocity.x, 0, 0.1f);
 }
 
 }  // namespace

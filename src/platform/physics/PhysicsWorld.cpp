@@ -343,6 +343,15 @@ void PhysicsWorld::Refresh() {
     SyncPoses();
     // After the poses, so that a joint connecting now holds the bodies where the game put them.
     for (auto& joint : _joints) {
+        // A joint that goes at the end of the frame lets go at once: a thrown body must not drag its
+        // thrower through the rest of the frame's steps.
+        if (joint->joint->IsDestroyRequested()) {
+            if (joint->constraint) {
+                _world->removeConstraint(joint->constraint.get());
+                joint->constraint.reset();
+            }
+            continue;
+        }
         if (joint->dirty) RebuildJoint(*joint);
     }
 }
