@@ -97,6 +97,21 @@ TEST_F(RopeTest, WrapsAroundABoxSwungIntoItAndUnwrapsWhenStraightenedAgain) {
     EXPECT_NEAR(rope->GetRopeLength(), Vector3::Distance({-3, 0, 0}, {3, 0, -3}), 1e-4f);
 }
 
+TEST_F(RopeTest, AnEndCarriedOnStraightPastItsBendFreesIt) {
+    WalkBackTo(3);
+    ASSERT_EQ(rope->WrapPointCount(), 2);
+    // Ahead along the piece that comes into the last bend, as a plug sliding home along its cable.
+    Vector3 in = rope->GetWrapPoint(0).PositionInWorldSpace();
+    Vector3 bend = rope->GetWrapPoint(1).PositionInWorldSpace();
+    Vector3 ahead = (bend - in).normalized();
+    // A hair to the side the rope turns, as rounding leaves it.
+    Vector3 out = rope->BackPiece().BackBandPoint() - bend;
+    float side = ahead.x * out.z - ahead.z * out.x > 0 ? 1.0f : -1.0f;
+    back->transform()->SetPosition(bend + ahead + Vector3(-ahead.z, 0, ahead.x) * (side * 1e-4f));
+    Steps(1);
+    EXPECT_EQ(rope->WrapPointCount(), 1);
+}
+
 TEST_F(RopeTest, ATurnedBoxIsBentAroundAtItsOwnCorners) {
     // Turned an eighth of a turn, the box shows a corner to the rope where its world bounds have none.
     box->transform()->SetRotation(Quaternion::Euler({0, 45, 0}));

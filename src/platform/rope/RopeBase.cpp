@@ -85,7 +85,10 @@ void RopeBase::Unwrap() {
         // Without a direction on either side there is no telling whether the rope still turns here.
         bool undecided =
             Vector3::Distance(before, at) < kSamePoint || Vector3::Distance(at, after) < kSamePoint;
-        if (!undecided && Turn(before, at, after) * _band[i].side <= 0) {
+        // Running straight on through the bend (within rounding) is no turn either: an end that
+        // follows the rope past its bend must free it.
+        float straight = kSamePoint * Vector3::Distance(before, at) * Vector3::Distance(at, after);
+        if (!undecided && Turn(before, at, after) * _band[i].side <= straight) {
             _band.erase(_band.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

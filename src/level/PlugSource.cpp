@@ -1,0 +1,5 @@
+#include "level/PlugSource.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(PlugSource);
