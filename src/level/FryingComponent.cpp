@@ -89,5 +89,8 @@ void FryingComponent::OnDestroy() {
 }
 
 void FryingComponent::GiveBack(const Entry& entry) {
-    if (Vfx* vfx = entry.second.get()) vfx->Destroy();
+    // An effect below a pan that is being destroyed goes with the pan: given back, it would move under
+    // the factory while its object is freed.
+    Vfx* vfx = entry.second.get();
+    if (vfx && !vfx->IsDestroyRequested()) vfx->Destroy();
 }

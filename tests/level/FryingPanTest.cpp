@@ -122,6 +122,21 @@ TEST_F(FryingPanTest, AFoodDestroyedOrSwitchedOffInThePanLosesItsEffect) {
     }
 }
 
+TEST_F(FryingPanTest, APanDestroyedWithItsEffectsBelowItLeavesTheFactoryWhole) {
+    PortableObject* steak = Steak("Steak");
+    MoveTo(steak, {0, 0.2f, 0});
+    ASSERT_EQ(pan->EffectOf(steak->gameObject())->transform()->parent(), anchor->transform());
+    engine::Destroy(pan->gameObject());
+    Frames(2);
+    engine::LogCapture log;
+    for (engine::Transform* child : factory->transform()->children())
+        EXPECT_FALSE(child->gameObject()->name().empty());
+    Vfx* next = factory->Create(1);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->gameObject()->activeInHierarchy());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(FryingPanTest, WithoutAnEffectFactoryAFoodInThePanIsLoggedAndNothingBreaks) {
     engine::Destroy(factory->gameObject());
     Frames(1);
