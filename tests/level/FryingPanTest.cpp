@@ -122,18 +122,20 @@ TEST_F(FryingPanTest, AFoodDestroyedOrSwitchedOffInThePanLosesItsEffect) {
     }
 }
 
-TEST_F(FryingPanTest, APanDestroyedWithItsEffectsBelowItLeavesTheFactoryWhole) {
+// Given back while the pan's tree dies, the effect would move under the factory half destroyed and
+// stay there for good.
+TEST_F(FryingPanTest, APanDestroyedWithItsEffectsBelowItTakesThemAlong) {
     PortableObject* steak = Steak("Steak");
     MoveTo(steak, {0, 0.2f, 0});
-    ASSERT_EQ(pan->EffectOf(steak->gameObject())->transform()->parent(), anchor->transform());
-    engine::Destroy(pan->gameObject());
-    Frames(2);
+    engine::Ref<Vfx> sizzle(pan->EffectOf(steak->gameObject()));
+    ASSERT_EQ(sizzle->transform()->parent(), anchor->transform());
+    int pooled = factory->transform()->childCount();
     engine::LogCapture log;
-    for (engine::Transform* child : factory->transform()->children())
-        EXPECT_FALSE(child->gameObject()->name().empty());
-    Vfx* next = factory->Create(1);
-    ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(next->gameObject()->activeInHierarchy());
+    engine::Destroy(pan->gameObject());
+    Frames(1);
+    EXPECT_FALSE(sizzle);
+    EXPECT_EQ(factory->transform()->childCount(), pooled);
+    ASSERT_NE(factory->Create(1), nullptr) << "the factory makes a fresh one";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
