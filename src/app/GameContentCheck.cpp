@@ -7,6 +7,7 @@
 #include "foundation/GameSettings.h"
 #include "level/CarryingContentCheck.h"
 #include "level/CollectContentCheck.h"
+#include "level/DestructionContentCheck.h"
 #include "platform/ContentFolder.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -61,6 +62,7 @@ GameContentReport CheckGameContent() {
     for (const engine::ContentError& error : CheckCharacterAnimators()) report.errors.push_back(error);
     for (const engine::ContentError& error : CheckCarryingScenes()) report.errors.push_back(error);
     for (const engine::ContentError& error : CheckCollectScenes()) report.errors.push_back(error);
+    for (const engine::ContentError& error : CheckDestructionScenes()) report.errors.push_back(error);
     for (const engine::ContentError& error : engine::Meshes::CheckContent()) report.errors.push_back(error);
     if (settings) {
         for (const engine::ContentError& error : CheckLevelScenes(settings->GetLevelList()))

@@ -7,6 +7,7 @@
 #include "characters/ObjectReaction.h"
 #include "characters/PlayerCharacter.h"
 #include "foundation/Helpers.h"
+#include "level/DestructionManager.h"
 #include "level/Fire.h"
 #include "level/FireExtinguisher.h"
 #include "level/FireTrigger.h"
@@ -64,6 +65,8 @@ void NPC::Awake() {
     }
     // The floor's paint camera, in a cleaning level, tells of spilled water.
     if (PaintCamera* paint = PaintCamera::Instance()) paint->AddNPC(this);
+    // A level with a breakable wall tells of broken pieces.
+    if (DestructionManager* walls = DestructionManager::Instance()) walls->AddNPC(this);
     if (FireTrigger* fires = FireTrigger::Instance())
         _fireAdded = fires->FireAdded.Subscribe([this](Fire*) { OnFireAdded(); });
 }
@@ -80,6 +83,7 @@ void NPC::Start() {
 void NPC::OnDestroy() {
     if (GameState* session = GameState::Instance()) session->RemoveNPC(this);
     if (PaintCamera* paint = PaintCamera::Instance()) paint->RemoveNPC(this);
+    if (DestructionManager* walls = DestructionManager::Instance()) walls->RemoveNPC(this);
     _fireAdded.Reset();
     engine::Tweens::Kill(static_cast<const engine::Object*>(this));
     BaseCharacter::OnDestroy();

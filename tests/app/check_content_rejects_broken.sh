@@ -55,6 +55,8 @@ expect "echo '{\"objects\": [$goal, $zone]}' > scenes/Broken.json" \
   "scenes/Broken.json: Zone: ObjectTriggerZone._color: Yellow has no pair in the TypedObjectTrigger of Goal"
 expect "echo '{\"objects\": [$goal]}' | sed 's|\"Purple\"|\"Green\"|' > scenes/Broken.json" \
   "scenes/Broken.json: Goal: TypedObjectTrigger._typePairs[1]._color: Green has an earlier pair"
+expect "echo '{\"objects\": [{\"name\": \"Wall\", \"children\": [{\"name\": \"Piece\", \"components\": [{\"type\": \"DestructibleObject\"}]}]}]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Wall/Piece: DestructionManager: a scene with wall pieces needs a DestructionManager"
 # A level scene of the settings' list needs its root marker, the hero, one goal and a floor.
 day=scenes/Level_01_CollectColor.json
 expect "sed -i '/\"type\": \"Level\"/d' $day" \

@@ -1,5 +1,5 @@
 // Level bystanders: the prefab, the hero's bumps and the fright at the extinguisher, the reactions by
-// kind and pose, the walk, the flight from fire, and spilled water.
+// kind and pose, the walk, the flight from fire, spilled water and broken walls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "characters/NPCScene.h"
+#include "level/DestructibleObject.h"
+#include "level/DestructionManager.h"
 #include "level/Fire.h"
 #include "level/FireTrigger.h"
 #include "level/PaintCamera.h"
@@ -419,6 +421,28 @@ TEST_F(NPCTest, ABystanderOfACleaningLevelFrownsAtSpilledWaterUntilItIsGone) {
     Steps(1);
     LogCapture log;
     paint->Spilled();
+    Steps(20);
+    EXPECT_TRUE(log.Lines().empty()) << "a destroyed bystander is no longer asked";
+}
+
+TEST_F(NPCTest, ABystanderOfAWallLevelFlinchesAtABrokenPieceUntilItIsGone) {
+    auto* walls = Object("Destruction", {})->AddComponent<DestructionManager>();
+    NPC* npc = Bystander("Bystander");
+    auto* piece = Object("Piece", {5, 0, 0})->AddComponent<DestructibleObject>();
+    Steps(1);
+    {
+        // The level has no effects to show the break with.
+        LogCapture quiet;
+        piece->Destruct(nullptr);
+    }
+    Steps(2);
+    EXPECT_EQ(EmojiOver(npc), NPC::kFrightEmoji);
+    EXPECT_TRUE(OneOf(npc->CurrentReactionAnimation(), NPC::_negativeDestructionStandingReactionAnimations));
+
+    Destroy(npc->gameObject());
+    Steps(1);
+    LogCapture log;
+    walls->Destructed();
     Steps(20);
     EXPECT_TRUE(log.Lines().empty()) << "a destroyed bystander is no longer asked";
 }
