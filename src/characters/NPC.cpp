@@ -6,6 +6,7 @@
 #include "characters/CharacterMotor.h"
 #include "characters/ObjectReaction.h"
 #include "characters/PlayerCharacter.h"
+#include "characters/SitPlace.h"
 #include "foundation/Helpers.h"
 #include "level/DestructionManager.h"
 #include "level/Fire.h"
@@ -177,7 +178,6 @@ bool NPC::OnEscapeFromCharacter(PlayerCharacter* hero) {
     if (!hero ||
         engine::Vector3::Distance(hero->transform()->position(), Body()->position()) >= kFearDistance)
         return false;
-    ShowReaction(Reaction::Negative, ReactionType::Fire);
     engine::Ref<NPC> self(this);
     engine::Ref<PlayerCharacter> chaser(hero);
     Flee([self, chaser] {
@@ -199,7 +199,6 @@ void NPC::OnFireAdded() {
 bool NPC::OnFireAddedAction(Fire* fire) {
     if (!IsMoving() && fire->Active() &&
         engine::Vector3::Distance(fire->transform()->position(), Body()->position()) < kFearDistance) {
-        ShowReaction(Reaction::Negative, ReactionType::Fire);
         engine::Ref<NPC> self(this);
         Flee([self] {
             if (self) self->OnFireAdded();
@@ -208,8 +207,10 @@ bool NPC::OnFireAddedAction(Fire* fire) {
     return IsMoving();
 }
 
-// A seated bystander will first stand up here once levels have seats.
+// A seated bystander gets off its seat first (which makes it step aside as well), then runs in fright.
 void NPC::Flee(std::function<void()> then) {
+    if (::SitPlace* seat = SitPlace()) seat->StandUp(this);
+    ShowReaction(Reaction::Negative, ReactionType::Fire);
     StartMove(kFlightVelocity, FullBody::Action_Run, std::move(then));
 }
 

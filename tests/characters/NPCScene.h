@@ -2,7 +2,7 @@
 // A level for bystanders, with saved progress in a folder of its own: a floor, the level session they
 // register with (whose cheer the test can raise), the emoji pool with emoji 0 to 6, bystanders built as their
 // prefab has them (kinematic body, capsule, motor, the "NPC" animator on the child "Model" with a hand and an
-// anchor), the hero, and the extinguisher it may carry. Frames are 0.02 s, one physics step each.
+// anchor), seats, the hero, and the extinguisher it may carry. Frames are 0.02 s, one physics step each.
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -13,6 +13,7 @@
 #include "characters/ObjectReaction.h"
 #include "characters/ObjectReactionFactory.h"
 #include "characters/PlayerCharacter.h"
+#include "characters/SitPlace.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/Helpers.h"
 #include "foundation/SettingsOverrideGate.h"
@@ -94,6 +95,20 @@ protected:
         if (authored) authored(*npc);
         object->SetActive(true);
         return npc;
+    }
+
+    // A bench, upright unless tipped, with sitting places local to it and the characters listed to sit at
+    // its start. It has no trigger volume: the tests say who walks into it.
+    static SitPlace* Seat(const std::string& name, engine::Vector3 position,
+                          std::vector<engine::Vector3> places,
+                          const std::vector<BaseCharacter*>& listed = {}) {
+        engine::GameObject* object = Object(name, position);
+        object->SetActive(false);
+        auto* seat = object->AddComponent<SitPlace>();
+        seat->_sitPositions = std::move(places);
+        for (BaseCharacter* character : listed) seat->_characters.emplace_back(character);
+        object->SetActive(true);
+        return seat;
     }
 
     // The hero, tagged as the level's hero, standing still.

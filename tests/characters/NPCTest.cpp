@@ -204,17 +204,28 @@ TEST_F(NPCTest, EachReactionShowsItsEmojiAndPlaysItsAnimationForThePose) {
          NPC::_positiveSittingReactionAnimations,
          {},
          {0, 1, 2}},
+        {"water seated",
+         Reaction::Negative,
+         ReactionType::Water,
+         true,
+         {},
+         NPC::_negativeWaterSittingReactionAnimations,
+         {3}},
+        {"destruction seated",
+         Reaction::Negative,
+         ReactionType::Destruction,
+         true,
+         {},
+         NPC::_negativeDestructionSittingReactionAnimations,
+         {4}},
+        {"surprise seated", Reaction::Negative, ReactionType::None, true, {}, {}, {3, 4, 5, 6}},
     };
     for (const ReactionCase& c : cases) {
         SCOPED_TRACE(c.name);
         NPC* npc = Bystander(c.name);
+        if (c.seated) Seat("Seat", {0, 0, 3}, {{0, 0.5f, 0}}, {npc});
         Steps(1);
-        if (c.seated) {
-            // As a seat holds it: the body on the seat, the bystander's own object switched off.
-            GameObject* seat = Object("Seat", {});
-            npc->AnimatorTransform()->SetParent(seat->transform());
-            npc->gameObject()->SetActive(false);
-        }
+        ASSERT_EQ(npc->SitPlace() != nullptr, c.seated);
         FullBody fullBodyBefore = npc->CurrentFullBodyAnimation();
         npc->ShowReaction(c.reaction, c.type);
         if (c.fullBody.empty()) {
@@ -242,9 +253,6 @@ TEST_F(NPCTest, AStandingBystanderFlinchesWithOneOfThreeFlinchesAndNeverTheFourt
                                                    ReactionAnimation::Reaction_Flinch_02,
                                                    ReactionAnimation::Reaction_Flinch_03}));
 }
-
-// The seats are not in the game yet, so the seated negative reactions (sit-react and sit-dodge) wait for
-// them; a bystander with no seat always reacts standing.
 
 TEST_F(NPCTest, AStandingBystanderTurnsToTheHeroOnlyWhenTheStickDrivesOne) {
     struct Case {

@@ -94,6 +94,14 @@ Tween DORotateQuaternion(Transform* transform, Quaternion end, float duration) {
         [](Transform& t, Quaternion q) { t.SetRotation(q); }, end, duration);
 }
 
+Tween DOLookAt(Transform* transform, Vector3 towards, float duration, Vector3 up) {
+    if (!detail::CheckTweenTarget(transform)) return {};
+    Vector3 direction = towards - transform->position();
+    Quaternion end =
+        direction.sqrMagnitude() > 0 ? Quaternion::LookRotation(direction, up) : transform->rotation();
+    return DORotateQuaternion(transform, end, duration);
+}
+
 Tween DOLocalRotate(Transform* transform, Vector3 endDegrees, float duration) {
     return DOLocalRotateQuaternion(transform, Quaternion::Euler(endDegrees), duration);
 }

@@ -28,6 +28,9 @@ Tween DOLocalMoveX(Transform* transform, float end, float duration);
 // World rotation to the given Euler angles (degrees), the shortest way.
 Tween DORotate(Transform* transform, Vector3 endDegrees, float duration);
 Tween DORotateQuaternion(Transform* transform, Quaternion end, float duration);
+// World rotation to look from where the transform is now towards `towards`, with `up` kept up; a point
+// on the transform itself keeps its rotation.
+Tween DOLookAt(Transform* transform, Vector3 towards, float duration, Vector3 up = Vector3::up());
 Tween DOLocalRotate(Transform* transform, Vector3 endDegrees, float duration);
 Tween DOLocalRotateQuaternion(Transform* transform, Quaternion end, float duration);
 Tween DOScale(Transform* transform, Vector3 end, float duration);
