@@ -3,18 +3,16 @@
 // carried bucket pours water onto the paint layer.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "characters/NPCScene.h"
 #include "level/PaintCamera.h"
-#include "level/PaintPostprocess.h"
 #include "level/PaintVfx.h"
 #include "level/WaterContainer.h"
 #include "platform/LayerMask.h"
 #include "platform/Resources.h"
 #include "platform/render/PaintBrush.h"
-#include "platform/ui/Camera.h"
+#include "support/PaintCameraRig.h"
 
 namespace {
 
@@ -25,19 +23,7 @@ class MopWipingTest : public test::NPCScene {
 protected:
     // A camera 10 over the origin that draws the paint layer of the floor within 4 of it.
     PaintCamera* MakePaintCamera() {
-        engine::GameObject* object = engine::GameObject::Create("PaintCamera");
-        object->SetActive(false);
-        object->transform()->SetPosition({0, 10, 0});
-        object->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
-        auto* camera = object->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(4);
-        camera->SetClearFlags(engine::CameraClearFlags::Nothing);
-        camera->SetCullingMask(engine::LayerMask::GetMask({"Paint"}));
-        auto* paint = object->AddComponent<PaintCamera>();
-        paint->_camera = camera;
-        paint->_postprocessMaterial = std::make_shared<engine::Material>(kPaintPostprocessShader);
-        object->SetActive(true);
+        PaintCamera* paint = test::MakePaintCamera({0, 10, 0}, 4, engine::LayerMask::GetMask({"Paint"}));
         paint->StateUpdated.Add([this](Vector4 percent) { coverage.push_back(percent); });
         return paint;
     }

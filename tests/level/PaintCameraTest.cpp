@@ -19,6 +19,7 @@
 #include "platform/render/PaintBrush.h"
 #include "platform/render/Shader.h"
 #include "support/FakeNpc.h"
+#include "support/PaintCameraRig.h"
 
 namespace {
 
@@ -63,24 +64,14 @@ protected:
         engine::SceneManager::LoadScene("Level");
     }
 
-    // A camera 10 over the origin looking down at the floor's paint layer, which it never clears.
+    // A camera 10 over the floor looking down at its paint layer, which it never clears.
     PaintCamera* MakePaintCamera(float size) {
-        engine::GameObject* object = engine::GameObject::Create("PaintCamera");
-        object->SetActive(false);
-        object->transform()->SetPosition({1, 10, 2});
-        object->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
-        auto* camera = object->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(size);
-        camera->SetClearFlags(engine::CameraClearFlags::Nothing);
-        camera->SetCullingMask(1 << kPaintLayer);
-        auto* paint = object->AddComponent<PaintCamera>();
-        paint->_camera = camera;
-        paint->_postprocessMaterial = std::make_shared<engine::Material>(kPaintPostprocessShader);
-        paint->_collider = engine::GameObject::Create("PaintFloor")->AddComponent<engine::BoxCollider>();
-        auto* plane = engine::GameObject::Create("Plane")->AddComponent<engine::MeshRenderer>();
-        paint->_plane = plane;
-        object->SetActive(true);
+        PaintCamera* paint =
+            test::MakePaintCamera({1, 10, 2}, size, 1u << kPaintLayer, [](PaintCamera& paint) {
+                paint._collider =
+                    engine::GameObject::Create("PaintFloor")->AddComponent<engine::BoxCollider>();
+                paint._plane = engine::GameObject::Create("Plane")->AddComponent<engine::MeshRenderer>();
+            });
         paint->StateUpdated.Add([this](Vector4 percent) { events.push_back(percent); });
         npc = engine::GameObject::Create("Bystander")->AddComponent<WatchingNpc>();
         paint->AddNPC(npc);

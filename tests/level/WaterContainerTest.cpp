@@ -9,7 +9,6 @@
 
 #include "level/HandHeldObject.h"
 #include "level/PaintCamera.h"
-#include "level/PaintPostprocess.h"
 #include "level/PaintVfx.h"
 #include "level/PropsPortableObject.h"
 #include "level/SimpleWaterContainer.h"
@@ -18,8 +17,8 @@
 #include "platform/Quaternion.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
-#include "platform/ui/Camera.h"
 #include "support/FakeNpc.h"
+#include "support/PaintCameraRig.h"
 #include "support/PhysicsScene.h"
 
 namespace {
@@ -41,17 +40,8 @@ class WaterContainerTest : public test::PhysicsScene {
 protected:
     void SetUp() override {
         test::PhysicsScene::SetUp();
-        engine::GameObject* object = engine::GameObject::Create("PaintCamera");
-        object->SetActive(false);
-        object->transform()->SetPosition({0, 10, 0});
-        object->transform()->SetRotation(engine::Quaternion::Euler(90, 0, 0));
-        auto* camera = object->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(4);
-        auto* paint = object->AddComponent<PaintCamera>();
-        paint->_camera = camera;
-        paint->_postprocessMaterial = std::make_shared<engine::Material>(kPaintPostprocessShader);
-        object->SetActive(true);
+        // Nothing is drawn here: the containers' first spills are what the bystanders hear of.
+        PaintCamera* paint = test::MakePaintCamera({0, 10, 0}, 4, 0);
         npc = engine::GameObject::Create("Bystander")->AddComponent<WatchingNpc>();
         paint->AddNPC(npc);
     }
