@@ -18,6 +18,10 @@ public:
     static constexpr float kDriveDistance = 10;
     static constexpr float kDriveTime = 2;
 
+    GarbageTruck() = default;
+    // A copy (from a template) has the authored loading box and listens for the win on its own.
+    GarbageTruck(const GarbageTruck& other) : engine::Behaviour(other), _bounds(other._bounds) {}
+
     // Set in the scene: the loading box. Its centre offset and its object's scale are not applied.
     engine::Ref<engine::BoxCollider> _bounds;
 

@@ -5,6 +5,7 @@
 #include "level/GameState.h"
 #include "level/GarbageTruck.h"
 #include "level/PlayerCharacterServices.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "support/PhysicsScene.h"
 
@@ -113,6 +114,19 @@ TEST_F(GarbageTruckTest, TheLoadingBoxTurnsWithItsObjectAndTheTruckDrivesToItsOw
     engine::Vector3 right = truck->transform()->right();
     EXPECT_NEAR(truck->transform()->position().x, right.x * 10, 1e-3f);
     EXPECT_NEAR(truck->transform()->position().z, right.z * 10, 1e-3f);
+}
+
+TEST_F(GarbageTruckTest, ATruckPlacedFromATemplateTakesWhatIsInItsOwnBox) {
+    engine::GameObject* copy =
+        engine::Instantiate(*truck->gameObject(), engine::Vector3{20, 0, 0}, engine::Quaternion::identity());
+    auto* placed = copy->GetComponent<GarbageTruck>();
+    ASSERT_NE(placed, nullptr) << "the truck of a template is copied with it";
+    ASSERT_EQ(placed->_bounds->transform()->parent(), copy->transform()) << "its own loading box";
+    engine::Rigidbody* bag = Bag("Bag", {19, 0.5f, -1});
+    Win();
+    Steps(120);
+    EXPECT_EQ(bag->transform()->parent(), copy->transform());
+    EXPECT_NEAR(copy->transform()->position().x, 30, 1e-3f);
 }
 
 }  // namespace
