@@ -1,8 +1,8 @@
 #pragma once
 // What the level uses of a level character: one reaction of a kind (the reaction controllers, which
 // name the kinds as their own), its fright at the hero carrying the extinguisher, its visible body and
-// its short reactions (the special zones). The characters live in the layer above and derive from this
-// class; they register with every reaction controller of the loaded scenes.
+// its short reactions (the mop, fright and food zones). The characters live in the layer above and derive
+// from this class; they register with every reaction controller of the loaded scenes.
 #include <cstdint>
 
 #include "level/BaseCharacterReactionAnimationType.h"

@@ -1,5 +1,5 @@
-// The special zones as a level author places them: their references to bystanders, the stomach and the
-// hero's holder are read from a scene file, and the content check names the ones left unset.
+// The mop, fright and food zones as a level author places them: their references to bystanders, the stomach
+// and the hero's holder are read from a scene file, and the content check names the ones left unset.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,7 +56,7 @@ T* Named(const std::string& name) {
     return nullptr;
 }
 
-TEST(SpecialZonesContentTest, TheZonesFindTheirBystandersStomachAndHeroInASceneFile) {
+TEST(LevelZonesContentTest, TheZonesFindTheirBystandersStomachAndHeroInASceneFile) {
     testing_support::TempFolder content;
     std::filesystem::create_directories(content.Path() / "scenes");
     std::ofstream(content.Path() / "project.json") << R"({"layers": {}})";
