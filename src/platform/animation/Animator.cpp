@@ -142,6 +142,9 @@ int Animator::Parameter(int id, std::string_view name) const {
 }
 
 void Animator::SetValue(int id, float value, std::string_view name) {
+    // A character may set its first pose as it wakes, before the animator under it has woken: the
+    // controller the animator names is loaded on that first use, so the pose is not lost.
+    if (!_runtime && !_controller.empty() && !_stepping) SetController(AnimatorController::Load(_controller));
     int index = Parameter(id, name);
     if (index >= 0) _values[static_cast<std::size_t>(index)] = value;
 }
