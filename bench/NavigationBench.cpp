@@ -1,15 +1,14 @@
-// Cost of the home's navigation: building the mesh of two furnished rooms joined by a door (walls,
-// floors and a few pieces of furniture, about the size of a home), and 1000 path queries from spots
-// of one room to spots of the other, as the girl and the cat ask for them. The same rooms are to come
-// as a scene file with the characters; until then they are built here.
+// Cost of the home's navigation on the two-room walk scene of the content (two furnished rooms joined
+// by a doorway, about the size of a home): building its mesh, and 1000 path queries from spots of one
+// room to spots of the other, as the girl and the cat ask for them.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/content/ContentLibrary.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshSurface.h"
-#include "platform/physics/BoxCollider.h"
 
 using namespace engine;
 
@@ -17,49 +16,33 @@ namespace {
 
 constexpr int kQueries = 1000;
 
-struct Slab {
-    Vector3 center, size;
-};
-
-// Two rooms of 8 x 6 m side by side along x, a wall between them with a door 1.2 m wide.
-std::vector<Slab> TwoRooms() {
-    return {
-        {{0, -0.1f, 0}, {16.4f, 0.2f, 6.4f}},  // floor of both rooms
-        {{-8.1f, 1.25f, 0}, {0.2f, 2.5f, 6.4f}},    {{8.1f, 1.25f, 0}, {0.2f, 2.5f, 6.4f}},
-        {{0, 1.25f, -3.1f}, {16.4f, 2.5f, 0.2f}},   {{0, 1.25f, 3.1f}, {16.4f, 2.5f, 0.2f}},
-        {{0, 1.25f, -1.8f}, {0.2f, 2.5f, 2.4f}},  // the middle wall, either side of the door
-        {{0, 1.25f, 1.8f}, {0.2f, 2.5f, 2.4f}},     {{-5, 0.4f, 1.5f}, {2.0f, 0.8f, 1.0f}},  // sofa
-        {{-3, 0.375f, -1.5f}, {1.2f, 0.75f, 0.8f}},                                          // table
-        {{4, 0.3f, 2}, {1.6f, 0.6f, 2.0f}},                                                  // bed
-        {{6.5f, 0.9f, -2.5f}, {1.0f, 1.8f, 0.6f}},                                           // wardrobe
-    };
-}
-
-GameObject* BuildRooms() {
-    auto* root = GameObject::Create("Home");
-    for (const Slab& slab : TwoRooms()) {
-        auto* part = GameObject::Create("Part");
-        part->transform()->SetParent(root->transform());
-        part->transform()->SetPosition(slab.center);
-        part->AddComponent<BoxCollider>()->SetSize(slab.size);
+// Loads the walk scene; null (and the benchmark skipped) when the content does not have it.
+NavMeshSurface* LoadWalkScene(benchmark::State& state) {
+    if (!ContentLibrary::Mount(HOUSEDAYS_CONTENT_DIR) || !SceneManager::LoadScene("HomeWalkTest").IsValid()) {
+        state.SkipWithError("the walk scene does not load");
+        return nullptr;
     }
-    return root;
+    auto* surface = FindObjectOfType<NavMeshSurface>();
+    if (!surface || !surface->navMesh()) state.SkipWithError("the walk scene has no navigation mesh");
+    return surface;
 }
 
-void BM_BuildTwoRoomMesh(benchmark::State& state) {
+void BM_BuildWalkSceneMesh(benchmark::State& state) {
     Engine engine;
-    auto* surface = BuildRooms()->AddComponent<NavMeshSurface>();
+    NavMeshSurface* surface = LoadWalkScene(state);
+    if (!surface) return;
     for (auto _ : state) {
         surface->BuildNavMesh();
         benchmark::DoNotOptimize(surface->navMesh());
     }
 }
-BENCHMARK(BM_BuildTwoRoomMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildWalkSceneMesh)->Unit(benchmark::kMillisecond);
 
-void BM_PathQueriesAcrossTwoRooms(benchmark::State& state) {
+void BM_PathQueriesAcrossWalkScene(benchmark::State& state) {
     Engine engine;
-    BuildRooms()->AddComponent<NavMeshSurface>();
-    // Spots spread over each room, paired in a fixed order so that every run asks the same.
+    if (!LoadWalkScene(state)) return;
+    // Spots spread over each room (8 x 6 m, either side of x = 0), paired in a fixed order so that
+    // every run asks the same.
     std::vector<Vector3> left, right;
     for (int i = 0; i < kQueries; ++i) {
         float u = static_cast<float>((i * 37) % 100) / 100.0f,
@@ -83,6 +66,6 @@ void BM_PathQueriesAcrossTwoRooms(benchmark::State& state) {
     state.counters["complete"] =
         static_cast<double>(complete) / static_cast<double>(state.iterations() * kQueries);
 }
-BENCHMARK(BM_PathQueriesAcrossTwoRooms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathQueriesAcrossWalkScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace
