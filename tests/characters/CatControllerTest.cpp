@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "CatScene.h"
+#include "HomeCharacterScene.h"
 #include "characters/CatActions.h"
 #include "characters/CatAnimationState.h"
 #include "platform/Time.h"
@@ -23,7 +23,7 @@ std::string KindOf(const CatAnimationState* state) {
     return "Move";
 }
 
-class CatControllerTest : public test::CatScene {
+class CatControllerTest : public test::HomeCharacterScene {
 protected:
     // Ticks until the playing state is replaced, at most `limit` seconds; false when it never was.
     // The animator entries of the replacing tick, which belong to the new state, start at `newEntries`.

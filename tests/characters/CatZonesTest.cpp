@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CatScene.h"
+#include "HomeCharacterScene.h"
 #include "characters/CatCollisionReaction.h"
 #include "characters/CatFoodTriggerZone.h"
 #include "characters/CatToiletTriggerZone.h"
@@ -26,10 +26,10 @@ Collider* Thrown(const std::string& name, ObjectColor color, bool carryable = tr
     return box;
 }
 
-class CatZonesTest : public test::CatScene {
+class CatZonesTest : public test::HomeCharacterScene {
 protected:
     void SetUp() override {
-        CatScene::SetUp();
+        HomeCharacterScene::SetUp();
         cat = MakeCat({0, 0, 0});
     }
     template <class TZone>
