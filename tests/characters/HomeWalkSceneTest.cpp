@@ -13,11 +13,16 @@
 #include "characters/GirlCharacter.h"
 #include "characters/HomeHandlerServices.h"
 #include "characters/HomeLevelObjectsServices.h"
+#include "characters/NavMeshCharacterAgent.h"
 #include "characters/NavigationController.h"
 #include "foundation/Helpers.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/content/ContentLibrary.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace engine;
 
@@ -76,14 +81,29 @@ Arrival At(AILocationTargetType type, Vector3 position) {
     return arrival;
 }
 
-Arrivals Wander(const char* content, float seconds) {
-    Engine engine;
-    EXPECT_TRUE(ContentLibrary::Mount(content));
+void Seconds(Engine& engine, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) engine.Tick(kFrame);
+}
+
+const char* Content() {
+    const char* content = std::getenv("HOUSEDAYS_CONTENT");
+    EXPECT_NE(content, nullptr);
+    return content ? content : "";
+}
+
+// The walk scene under the stand-in home, its mesh built, nobody wandering yet.
+void LoadWalkScene(Engine& engine) {
+    ASSERT_TRUE(ContentLibrary::Mount(Content()));
     Random::InitState(7);
     Helpers::Random().Seed(7);
-    EXPECT_TRUE(SceneManager::LoadScene("HomeWalkTest").IsValid());
+    ASSERT_TRUE(SceneManager::LoadScene("HomeWalkTest").IsValid());
     engine.Tick(kFrame);
     GameObject::Create("Home")->AddComponent<FakeHome>();
+}
+
+Arrivals Wander(float seconds) {
+    Engine engine;
+    LoadWalkScene(engine);
     auto* girl = FindObjectOfType<GirlCharacter>()->GetComponent<AIModule>();
     auto* cat = FindObjectOfType<CatController>()->GetComponent<AIModule>();
     AIModule::StartAll();
@@ -102,9 +122,7 @@ Arrivals Wander(const char* content, float seconds) {
 }
 
 TEST(HomeWalkSceneTest, TheGirlAndTheCatWanderBetweenTheirSpotsTheSameWayEveryRun) {
-    const char* content = std::getenv("HOUSEDAYS_CONTENT");
-    ASSERT_NE(content, nullptr);
-    Arrivals first = Wander(content, 120);
+    Arrivals first = Wander(120);
     for (const auto& [name, arrivals] : {std::pair{"girl", first.girl}, std::pair{"cat", first.cat}}) {
         SCOPED_TRACE(name);
         EXPECT_GE(arrivals.size(), 3u);
@@ -115,9 +133,57 @@ TEST(HomeWalkSceneTest, TheGirlAndTheCatWanderBetweenTheirSpotsTheSameWayEveryRu
             last = arrival.spot;
         }
     }
-    Arrivals second = Wander(content, 120);
+    Arrivals second = Wander(120);
     EXPECT_EQ(second.girl, first.girl);
     EXPECT_EQ(second.cat, first.cat);
+}
+
+// The hero bumping into the girl: an emoji either way; while she pauses she walks on at once, while she
+// walks she keeps to her walk.
+TEST(HomeWalkSceneTest, ABumpWhilePausingSendsTheGirlOnAndWhileWalkingOnlyShowsAnEmoji) {
+    struct Case {
+        const char* what;
+        bool pausing;
+    };
+    for (const Case& c : {Case{"pausing", true}, Case{"walking", false}}) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        LogCapture log;
+        LoadWalkScene(engine);
+        auto* girl = FindObjectOfType<GirlCharacter>();
+        auto* ai = girl->GetComponent<AIModule>();
+        Home::Navigation::NavMeshCharacterAgent* walker = nullptr;
+        // Out of the house: it touches her only when the test says so.
+        GameObject* hero = GameObject::Create("Hero");
+        hero->transform()->SetPosition({0, 0, 30});
+        hero->SetTag("Player");
+        auto* heroBody = hero->AddComponent<Rigidbody>();
+        heroBody->SetIsKinematic(true);
+        auto* heroCapsule = hero->AddComponent<CapsuleCollider>();
+        ai->StartBehaviour(false);
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            engine.Tick(kFrame);
+            // Her walker comes with her first walk.
+            walker = girl->GetComponent<Home::Navigation::NavMeshCharacterAgent>();
+            if (walker && (c.pausing ? ai->IsWaiting() : walker->IsMoving())) break;
+        }
+        ASSERT_NE(walker, nullptr);
+        ASSERT_TRUE(c.pausing ? ai->IsWaiting() : walker->IsMoving());
+        Vector3 position = girl->transform()->position();
+
+        ai->OnCollisionEnter(Collision(heroCapsule, heroBody));
+        EXPECT_EQ(log.Count(LogLevel::Error, "no emoji factory"), 1) << "an emoji is asked for";
+        engine.Tick(kFrame);
+        EXPECT_FALSE(ai->IsWaiting());
+        EXPECT_TRUE(walker->IsMoving()) << "she walks";
+        EXPECT_LT((girl->transform()->position() - position).magnitude(), 3 * kFrame * 1.5f)
+            << "from where she was, at her pace";
+        if (!c.pausing) {
+            Seconds(engine, 0.5f);
+            EXPECT_GT((girl->transform()->position() - position).magnitude(), 1)
+                << "the same walk goes on, with no new start gate";
+        }
+    }
 }
 
 }  // namespace
