@@ -123,6 +123,50 @@ TEST_F(NavigationWalkTest, AWalkOfItsOwnEndsTheControllersWalkOfTheSameCharacter
     ExpectNear(PositionOf(character), {-4, 0, -2.1f});
 }
 
+// The controller's switch makes a body kinematic for the walk only; one kinematic from the start
+// stays so, and a character without a body walks all the same.
+TEST_F(NavigationWalkTest, TheBodyIsKinematicWhileTheControllerWalksItWhenAsked) {
+    struct Case {
+        const char* name;
+        bool body;
+        bool enableKinematicWhenMove;
+        bool kinematicAtCreation;
+        bool kinematicWhileWalking;
+    } cases[] = {
+        {"switched", true, true, false, true},
+        {"kinematic from the start", true, true, true, true},
+        {"switch off", true, false, false, false},
+        {"no body", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->_enableKinematicWhenMove = c.enableKinematicWhenMove;
+        engine::GameObject* object = Object("Walker", {-5, 0, 0});
+        object->AddComponent<FakeNavigationAgent>();
+        engine::Rigidbody* body = nullptr;
+        if (c.body) {
+            body = object->AddComponent<engine::Rigidbody>();
+            body->SetUseGravity(false);
+            body->SetIsKinematic(c.kinematicAtCreation);
+        }
+        auto* character = object->GetComponent<FakeNavigationAgent>();
+        engine::StartCoroutine(controller,
+                               controller->MoveCharacterToCoroutine(character, {-5, 0, 3}, 3, {}));
+        NavMeshCharacterAgent* walker = WalkerOf(character);
+        ASSERT_TRUE(walker->IsMoving());
+        if (body) {
+            EXPECT_EQ(body->isKinematic(), c.kinematicWhileWalking);
+        }
+        EXPECT_GE(FramesUntilStanding(walker, 0.02f), 0);
+        ExpectNear(PositionOf(character), {-5, 0, 3}, 0.15f);
+        if (body) {
+            EXPECT_EQ(body->isKinematic(), c.kinematicAtCreation);
+        }
+        engine::Destroy(object);
+        engine.Tick(0.02f);
+    }
+}
+
 TEST_F(NavigationWalkTest, WithoutAWayTheWalkEndsAtOnceAndCallsBack) {
     FakeNavigationAgent* character = MakeWalker({-5, 0, 0});
     character->calls.clear();
