@@ -180,6 +180,7 @@ TEST_F(WanderingAITest, EachModuleKeepsAPauseOfItsOwn) {
     }
 }
 
+// The character may be made before the home has its controller: later walks find it.
 TEST_F(WanderingAITest, WithoutANavigationControllerAWalkReportsOnceAndTheCyclePausesOn) {
     struct Case {
         const char* name;
@@ -199,6 +200,12 @@ TEST_F(WanderingAITest, WithoutANavigationControllerAWalkReportsOnceAndTheCycleP
         EXPECT_TRUE(module->IsWaiting());
         EXPECT_FALSE(Walking(module));
         EXPECT_GT(Until([&] { return log.Count(engine::LogLevel::Error) == 2; }, 2), 1);
+
+        FakeHomeLevelObjects* later =
+            c.registry ? home : Object("HomeLevelObjects", {})->AddComponent<FakeHomeLevelObjects>();
+        later->navigationController = controller;
+        EXPECT_GT(Until([&] { return Walking(module); }, 2), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
         engine::Destroy(module->gameObject());
         engine.Tick(kFrame);
     }
