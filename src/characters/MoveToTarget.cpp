@@ -49,8 +49,9 @@ void MoveToTarget::OnStarted() {
         SetTaskStatus(BehaviourTree::TaskResult::Completed);
         return;
     }
-    if (!_navMeshCharacterAgent)
+    if (!_navMeshCharacterAgent) {
         _navMeshCharacterAgent = controller->GetAgent(_baseCharacter->gameObject(), true);
+    }
     std::weak_ptr<MoveToTarget*> self = _self;
     // The walk has ended by itself (the character stands) or was ended by a later walk of the same
     // character, which this task leaves alone.
