@@ -19,10 +19,9 @@ MoveToTarget::MoveToTarget(engine::GameObject* gameObject, float speed, AILocati
     }
 }
 
+// A module taken off its character leaves the character standing.
 MoveToTarget::~MoveToTarget() {
-    // The walk's routine goes with the controller; while that lives, it must not walk on for a task
-    // that is gone.
-    if (_navigationController) engine::StopCoroutine(_walk);
+    StopMoving();
 }
 
 Home::Navigation::NavigationController* MoveToTarget::FindNavigationController() {
@@ -50,12 +49,15 @@ void MoveToTarget::OnStarted() {
         SetTaskStatus(BehaviourTree::TaskResult::Completed);
         return;
     }
-    if (!_navMeshCharacterAgent)
+    if (!_navMeshCharacterAgent) {
         _navMeshCharacterAgent = controller->GetAgent(_baseCharacter->gameObject(), true);
+    }
     std::weak_ptr<MoveToTarget*> self = _self;
+    // The walk has ended by itself (the character stands) or was ended by a later walk of the same
+    // character, which this task leaves alone.
     auto arrived = [self] {
         if (auto task = self.lock()) {
-            (*task)->StopMoving();
+            (*task)->_walk = {};
             (*task)->SetTaskStatus(BehaviourTree::TaskResult::Completed);
         }
     };
@@ -68,7 +70,8 @@ void MoveToTarget::OnReset() {
 }
 
 void MoveToTarget::StopMoving() {
-    if (_navigationController) engine::StopCoroutine(std::exchange(_walk, {}));
+    // The routine runs on the controller and is gone with it.
+    if (_navigationController) engine::StopCoroutine(_walk);
     _walk = {};
     if (_navMeshCharacterAgent) _navMeshCharacterAgent->StopMoving();
 }
