@@ -10,15 +10,18 @@
 #include "characters/AILocationTargetCollection.h"
 #include "characters/AIModule.h"
 #include "characters/CatController.h"
+#include "characters/CatFoodTriggerZone.h"
 #include "characters/GirlCharacter.h"
 #include "characters/HomeHandlerServices.h"
 #include "characters/HomeLevelObjectsServices.h"
 #include "characters/NavMeshCharacterAgent.h"
 #include "characters/NavigationController.h"
 #include "foundation/Helpers.h"
+#include "level/PortableObject.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collision.h"
@@ -182,6 +185,32 @@ TEST(HomeWalkSceneTest, ABumpWhilePausingSendsTheGirlOnAndWhileWalkingOnlyShowsA
             Seconds(engine, 0.5f);
             EXPECT_GT((girl->transform()->position() - position).magnitude(), 1)
                 << "the same walk goes on, with no new start gate";
+        }
+    }
+}
+
+// A fish that falls into the scene's food bowl pleases the cat, which walks over to the bowl; a steak
+// leaves it where it is.
+TEST(HomeWalkSceneTest, TheCatComesToTheBowlForAFallingFishOnly) {
+    for (const char* food : {"Props/Steak", "Props/Fish"}) {
+        SCOPED_TRACE(food);
+        Engine engine;
+        LogCapture log;
+        LoadWalkScene(engine);
+        auto* cat = FindObjectOfType<CatController>();
+        Vector3 start = cat->transform()->position();
+        Vector3 bowl = FindObjectOfType<CatFoodTriggerZone>()->transform()->position();
+        auto* original = Resources::Load<PortableObject>(food);
+        ASSERT_NE(original, nullptr);
+        Instantiate(*original)->transform()->SetPosition(bowl + Vector3{0, 1, 0});
+        Seconds(engine, 1);
+        EXPECT_EQ(log.Count(LogLevel::Error, "no emoji factory"), 1) << "the cat reacts once";
+        Seconds(engine, 15);
+        Vector3 at = cat->transform()->position();
+        if (std::string(food) == "Props/Fish") {
+            EXPECT_LT((Vector3{at.x, 0, at.z} - Vector3{bowl.x, 0, bowl.z}).magnitude(), 0.5f);
+        } else {
+            EXPECT_EQ(at, start);
         }
     }
 }
