@@ -76,6 +76,11 @@ HintArrow* TutorialBase::CreateHintArrow(engine::Vector3 worldPositon) {
     return HintArrow::Create(worldPositon);
 }
 
+void TutorialBase::RemoveHintArrow(engine::Ref<HintArrow>& arrow) {
+    if (HintArrow* shown = arrow.get()) shown->Destroy();
+    arrow = nullptr;
+}
+
 void TutorialBase::HighlightObject(engine::Transform* transform, engine::Vector3 offset) {
     if (TutorialHighlighter* highlighter = TutorialHighlighter::Instance())
         highlighter->Show(transform, offset);
@@ -199,7 +204,8 @@ void TutorialBase::AllowMovementAfterMissedDrop(PortableObject* targetObject,
     auto allowUnlessReported = [this, reported] {
         WaitAndInvoke(
             [this, reported] {
-                if (!reported()) SetAllowsMovement(true);
+                // Not again when already free: that would stop a hero who walks on.
+                if (!reported() && !AllowsMovement()) SetAllowsMovement(true);
             },
             MissedDropDelay);
     };

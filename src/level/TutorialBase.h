@@ -68,6 +68,8 @@ protected:
     // A pooled arrow over a world point; the caller gives it back with its Destroy. Null without an
     // arrow factory.
     HintArrow* CreateHintArrow(engine::Vector3 worldPositon);
+    // Gives a step's arrow back to its pool, if it still has one, and forgets it.
+    static void RemoveHintArrow(engine::Ref<HintArrow>& arrow);
 
     // The world highlighter follows the transform (plus the offset), or marks a point once; either
     // way it hides at the first stick movement.
