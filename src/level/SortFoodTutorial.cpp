@@ -5,7 +5,7 @@
 #include "level/HintArrow.h"
 #include "level/ObjectTriggerZone.h"
 #include "level/PlayerCharacterServices.h"
-#include "level/PropsPortableObject.h"
+#include "level/PortableObject.h"
 #include "platform/Transform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"

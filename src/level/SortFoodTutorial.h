@@ -11,7 +11,7 @@
 
 class ObjectTriggerZone;
 class PlayerCharacterServices;
-class PropsPortableObject;
+class PortableObject;
 
 class SortFoodTutorial : public TutorialBase {
 public:
@@ -22,7 +22,8 @@ public:
 
     // Set in the scene.
     engine::Ref<PlayerCharacterServices> _playerCharacter;
-    engine::Ref<PropsPortableObject> _food;
+    // Any carryable food: the fish of the food days are plain portable objects.
+    engine::Ref<PortableObject> _food;
     engine::Ref<ObjectTriggerZone> _trigger;
 
     // Anything at all inside the tutorial's own trigger volume.
