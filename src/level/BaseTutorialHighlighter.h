@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/json/Members.h"
 #include "platform/render/Shader.h"
 #include "platform/ui/Camera.h"
@@ -50,17 +51,28 @@ public:
         if (_image) _image->SetEnabled(false);
     }
 
-    // A copy of the material, so that moving the hole never touches the shared asset.
+    // A copy of the material, so that moving the hole never touches the shared asset. At rest the
+    // shade is off: a full-screen image would otherwise darken the screen and take its touches.
     void Awake() override {
         engine::Image* image = _image.get();
         if (!image) return;
         if (const auto& material = image->material())
             image->SetMaterial(std::make_shared<engine::Material>(*material));
         _imageAlpha = image->color().a;
+        image->SetEnabled(false);
     }
 
     static void Describe(engine::json::Members<BaseTutorialHighlighter>& m) {
         m.Field("_image", &BaseTutorialHighlighter::_image);
+    }
+    // A shade whose material has no hole parameters would darken the whole screen, the spot included.
+    static void CheckPlacement(const BaseTutorialHighlighter& highlighter,
+                               engine::ContentCheckReport& report) {
+        const engine::Image* image = highlighter._image.get();
+        if (!image) return;
+        const engine::MaterialPtr& material = image->material();
+        if (!material || !material->HasProperty("_Position") || !material->HasProperty("_Size"))
+            report.Error("_image", "the shade's material must hold \"_Position\" and \"_Size\"");
     }
 
 private:

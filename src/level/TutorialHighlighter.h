@@ -14,16 +14,18 @@ public:
     // next frame puts the hole back on the followed object.
     void Show(engine::Vector3 position);
     // Ends any earlier showing, then follows the transform's position plus the offset, at once and
-    // every frame after; the following ends with the transform.
+    // every frame after; the following ends with the transform, and the shade goes with it.
     void Show(engine::Transform* transform, engine::Vector3 offset);
     void Show(engine::Transform* transform);
     void Hide() override;
 
     static void Describe(engine::json::Members<TutorialHighlighter>& m);
+    static std::vector<std::string> RequiredReferences() { return {"_image"}; }
 
 private:
     static engine::Routine Follow(engine::Ref<TutorialHighlighter> self,
                                   engine::Ref<engine::Transform> target, engine::Vector3 offset);
 
     engine::RoutineHandle _snapping;
+    bool _warnedNoCamera = false;
 };
