@@ -1,6 +1,10 @@
 #include "level/FireExtinguisherTutorial.h"
 
-#include "platform/GameObject.h"
+#include "level/FireExtinguisher.h"
+#include "level/FireTrigger.h"
+#include "level/HintArrow.h"
+#include "level/PlayerCharacterServices.h"
+#include "platform/Transform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
 #include "platform/routines/Coroutines.h"
@@ -22,55 +26,40 @@ void FireExtinguisherTutorial::Describe(engine::json::Members<FireExtinguisherTu
         .Field("_fireTrigger", &FireExtinguisherTutorial::_fireTrigger);
 }
 
-std::vector<std::string> FireExtinguisherTutorial::RequiredReferences() {
-    return {"_playerCharacter", "_ballon", "_fireAnchor", "_fireTrigger"};
-}
-
 void FireExtinguisherTutorial::OnStartTutorial() {
-    engine::Ref<FireExtinguisherTutorial> self = this;
-    ShowJoystickTutorial(_playerCharacter.get(), [self] {
-        if (self) self->TakeExtinguisher();
-    });
+    ShowJoystickTutorial(_playerCharacter.get(), [this] { TakeExtinguisher(); });
 }
 
 void FireExtinguisherTutorial::TakeExtinguisher() {
     if (!_ballon) return;
-    _arrow = CreateHintArrow(_ballon->transform()->position() + kExtinguisherArrowOffset);
-    engine::Ref<FireExtinguisherTutorial> self = this;
-    ShowTakeObject(_ballon.get(), [self] {
-        if (!self) return;
-        self->RemoveArrow();
-        self->SetAllowsDropObject(false);
-        self->WaitAndInvoke(
-            [self] {
-                if (self) self->PutOutFire();
-            },
-            -1.0f);
+    auto arrow = std::make_shared<engine::Ref<HintArrow>>(
+        CreateHintArrow(_ballon->transform()->position() + kExtinguisherArrowOffset));
+    ShowTakeObject(_ballon.get(), [this, arrow] {
+        RemoveHintArrow(*arrow);
+        SetAllowsDropObject(false);
+        WaitAndInvoke([this] { PutOutFire(); }, -1.0f);
     });
 }
 
 void FireExtinguisherTutorial::PutOutFire() {
     ShowMessage(ActionMessage, -1.0f);
-    if (_fireAnchor) _arrow = CreateHintArrow(_fireAnchor->position() + kFireArrowOffset);
-    if (_fireTrigger) engine::StartCoroutine(this, WatchFiresRoutine(this));
+    auto arrow = std::make_shared<engine::Ref<HintArrow>>(
+        _fireAnchor ? CreateHintArrow(_fireAnchor->position() + kFireArrowOffset) : nullptr);
+    // Without its goal the step could never end: the arrow stays for the rest of the day.
+    if (_fireTrigger) engine::StartCoroutine(this, WatchFiresRoutine(this, arrow));
 }
 
-bool FireExtinguisherTutorial::WatchFires() {
+bool FireExtinguisherTutorial::WatchFires(engine::Ref<HintArrow>& arrow) {
     FireTrigger* goal = _fireTrigger.get();
-    // Without its goal the step can never end.
-    if (!goal) return false;
+    if (!goal) return true;
     // New fires keep the count at its highest; the first one put out shows the player has the knack.
-    if (_arrow && goal->ObjectsOnFireCount() != goal->ObjectsTotalCount()) RemoveArrow();
+    if (arrow && goal->ObjectsOnFireCount() != goal->ObjectsTotalCount()) RemoveHintArrow(arrow);
     if (goal->ObjectsOnFireCount() != 0) return false;
     HideJoystickTutorial();
     return true;
 }
 
-engine::Routine FireExtinguisherTutorial::WatchFiresRoutine(engine::Ref<FireExtinguisherTutorial> self) {
-    while (self && !self->WatchFires()) co_yield engine::NextFrame;
-}
-
-void FireExtinguisherTutorial::RemoveArrow() {
-    if (_arrow) _arrow->Destroy();
-    _arrow = nullptr;
+engine::Routine FireExtinguisherTutorial::WatchFiresRoutine(engine::Ref<FireExtinguisherTutorial> self,
+                                                            std::shared_ptr<engine::Ref<HintArrow>> arrow) {
+    while (self && !self->WatchFires(*arrow)) co_yield engine::NextFrame;
 }

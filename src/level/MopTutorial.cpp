@@ -1,6 +1,12 @@
 #include "level/MopTutorial.h"
 
-#include "platform/GameObject.h"
+#include <memory>
+
+#include "level/HintArrow.h"
+#include "level/PlayerCharacterServices.h"
+#include "level/PropsPortableObject.h"
+#include "level/WaterCleanTrigger.h"
+#include "platform/Transform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
 #include "platform/physics/Rigidbody.h"
@@ -21,13 +27,8 @@ void MopTutorial::Describe(engine::json::Members<MopTutorial>& m) {
         .Field("_waterCleanTrigger", &MopTutorial::_waterCleanTrigger);
 }
 
-std::vector<std::string> MopTutorial::RequiredReferences() {
-    return {"_playerCharacter", "_mop", "_water", "_waterCleanTrigger"};
-}
-
 void MopTutorial::Start() {
     TutorialBase::Start();
-    // The mop waits for its own step.
     SetMopWaiting(true);
 }
 
@@ -47,45 +48,30 @@ void MopTutorial::SetMopWaiting(bool waiting) {
 }
 
 void MopTutorial::OnStartTutorial() {
-    engine::Ref<MopTutorial> self = this;
-    ShowJoystickTutorial(_playerCharacter.get(), [self] {
-        if (self) self->TakeMop();
-    });
+    ShowJoystickTutorial(_playerCharacter.get(), [this] { TakeMop(); });
 }
 
 void MopTutorial::TakeMop() {
     if (!_mop) return;
     SetMopWaiting(false);
-    _arrow = CreateHintArrow(_mop->transform()->position() + kMopArrowOffset);
-    engine::Ref<MopTutorial> self = this;
-    ShowTakeObject(_mop.get(), [self] {
-        if (!self) return;
-        self->RemoveArrow();
-        self->SetAllowsDropObject(false);
-        self->WaitAndInvoke(
-            [self] {
-                if (self) self->WipeWater();
-            },
-            -1.0f);
+    auto arrow = std::make_shared<engine::Ref<HintArrow>>(
+        CreateHintArrow(_mop->transform()->position() + kMopArrowOffset));
+    ShowTakeObject(_mop.get(), [this, arrow] {
+        RemoveHintArrow(*arrow);
+        SetAllowsDropObject(false);
+        WaitAndInvoke([this] { WipeWater(); }, -1.0f);
     });
 }
 
 void MopTutorial::WipeWater() {
     ShowMessage(WipeWaterMessage, -1.0f);
-    if (_water) _arrow = CreateHintArrow(_water->position());
+    auto arrow =
+        std::make_shared<engine::Ref<HintArrow>>(_water ? CreateHintArrow(_water->position()) : nullptr);
     if (!_waterCleanTrigger) return;
-    _progressChanged = _waterCleanTrigger->ProgressChanged.Subscribe(
-        [this](float progress) { OnProgressChanged(progress); });
-}
-
-void MopTutorial::OnProgressChanged(float progress) {
-    if (progress < WipedProgress) return;
-    _progressChanged.Reset();
-    RemoveArrow();
-    HideJoystickTutorial();
-}
-
-void MopTutorial::RemoveArrow() {
-    if (_arrow) _arrow->Destroy();
-    _arrow = nullptr;
+    ListenUntil(_waterCleanTrigger->ProgressChanged, [this, arrow](float progress) {
+        if (progress < WipedProgress) return false;
+        RemoveHintArrow(*arrow);
+        HideJoystickTutorial();
+        return true;
+    });
 }

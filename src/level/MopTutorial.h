@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "level/HintArrow.h"
-#include "level/PlayerCharacterServices.h"
-#include "level/PropsPortableObject.h"
 #include "level/TutorialBase.h"
-#include "level/WaterCleanTrigger.h"
-#include "platform/Event.h"
 #include "platform/Ref.h"
-#include "platform/Transform.h"
 #include "platform/json/Members.h"
+
+namespace engine {
+class Transform;
+}
+
+class PlayerCharacterServices;
+class PropsPortableObject;
+class WaterCleanTrigger;
 
 class MopTutorial : public TutorialBase {
 public:
@@ -30,20 +32,18 @@ public:
     void Start() override;
 
     static void Describe(engine::json::Members<MopTutorial>& m);
-    static std::vector<std::string> RequiredReferences();
+    static std::vector<std::string> RequiredReferences() {
+        return {"_playerCharacter", "_mop", "_water", "_waterCleanTrigger"};
+    }
 
 protected:
     void OnStartTutorial() override;
 
 private:
-    // Whether the mop is kept from being taken (and frozen in place) until its step.
+    // Keeps the mop from being taken, and frozen in place, until its step.
     void SetMopWaiting(bool waiting);
     void TakeMop();
     void WipeWater();
-    void OnProgressChanged(float progress);
-    void RemoveArrow();
 
-    engine::Ref<HintArrow> _arrow;
-    engine::Subscription _progressChanged;
     bool _mopFrozen = false;
 };

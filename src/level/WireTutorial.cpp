@@ -1,6 +1,12 @@
 #include "level/WireTutorial.h"
 
-#include "platform/GameObject.h"
+#include <memory>
+
+#include "level/HintArrow.h"
+#include "level/PlayerCharacterServices.h"
+#include "level/Plug.h"
+#include "level/Socket.h"
+#include "platform/Transform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
 
@@ -19,43 +25,27 @@ void WireTutorial::Describe(engine::json::Members<WireTutorial>& m) {
         .Field("_socket", &WireTutorial::_socket);
 }
 
-std::vector<std::string> WireTutorial::RequiredReferences() {
-    return {"_playerCharacter", "_plug", "_socket"};
-}
-
 void WireTutorial::OnStartTutorial() {
-    engine::Ref<WireTutorial> self = this;
-    ShowJoystickTutorial(_playerCharacter.get(), [self] {
-        if (self) self->TakePlug();
-    });
+    ShowJoystickTutorial(_playerCharacter.get(), [this] { TakePlug(); });
 }
 
 void WireTutorial::TakePlug() {
     if (!_plug) return;
-    _arrow = CreateHintArrow(_plug->transform()->position());
-    engine::Ref<WireTutorial> self = this;
-    ShowTakeObject(_plug.get(), [self] {
-        if (!self) return;
-        self->SetAllowsDropObject(false);
-        self->RemoveArrow();
-        self->PlugIn();
+    auto arrow = std::make_shared<engine::Ref<HintArrow>>(CreateHintArrow(_plug->transform()->position()));
+    ShowTakeObject(_plug.get(), [this, arrow] {
+        SetAllowsDropObject(false);
+        RemoveHintArrow(*arrow);
+        PlugIn();
     });
 }
 
 void WireTutorial::PlugIn() {
     ShowMessage(ActionMessage, -1.0f);
     if (!_socket) return;
-    _arrow = CreateHintArrow(_socket->transform()->position() + kSocketArrowOffset);
-    _connected = _socket->Connected.Subscribe([this] { OnConnected(); });
-}
-
-void WireTutorial::OnConnected() {
-    _connected.Reset();
-    RemoveArrow();
-    HideJoystickTutorial();
-}
-
-void WireTutorial::RemoveArrow() {
-    if (_arrow) _arrow->Destroy();
-    _arrow = nullptr;
+    auto arrow = std::make_shared<engine::Ref<HintArrow>>(
+        CreateHintArrow(_socket->transform()->position() + kSocketArrowOffset));
+    ListenOnce(_socket->Connected, [this, arrow] {
+        RemoveHintArrow(*arrow);
+        HideJoystickTutorial();
+    });
 }

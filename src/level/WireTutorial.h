@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "level/HintArrow.h"
-#include "level/PlayerCharacterServices.h"
-#include "level/Plug.h"
-#include "level/Socket.h"
 #include "level/TutorialBase.h"
-#include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/json/Members.h"
+
+class PlayerCharacterServices;
+class Plug;
+class Socket;
 
 class WireTutorial : public TutorialBase {
 public:
@@ -23,7 +22,7 @@ public:
     engine::Ref<Socket> _socket;
 
     static void Describe(engine::json::Members<WireTutorial>& m);
-    static std::vector<std::string> RequiredReferences();
+    static std::vector<std::string> RequiredReferences() { return {"_playerCharacter", "_plug", "_socket"}; }
 
 protected:
     void OnStartTutorial() override;
@@ -31,9 +30,4 @@ protected:
 private:
     void TakePlug();
     void PlugIn();
-    void OnConnected();
-    void RemoveArrow();
-
-    engine::Ref<HintArrow> _arrow;
-    engine::Subscription _connected;
 };
