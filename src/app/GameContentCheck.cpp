@@ -10,7 +10,6 @@
 #include "level/DestructionContentCheck.h"
 #include "platform/ContentFolder.h"
 #include "platform/Log.h"
-#include "platform/SceneManager.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/render/Mesh.h"
 
@@ -67,16 +66,6 @@ GameContentReport CheckGameContent() {
     if (settings) {
         for (const engine::ContentError& error : CheckLevelScenes(settings->GetLevelList()))
             report.errors.push_back(error);
-    }
-
-    // Level scenes are authored with their levels; until then the settings may name ones that do not
-    // exist yet, and the game stays home when one is asked for.
-    if (settings) {
-        for (const std::string& level : settings->GetLevelList()) {
-            if (!engine::SceneManager::CanLoad(level))
-                report.warnings.push_back("the settings name the level scene '" + level +
-                                          "', which is not authored yet");
-        }
     }
     return report;
 }

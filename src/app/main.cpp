@@ -85,7 +85,6 @@ int main(int argc, char** argv) {
         [](const std::string& text) { GameSettings::Instance().ApplyRemoteOverride(text); });
     if (options.checkContent) {
         GameContentReport report = CheckGameContent();
-        for (const auto& warning : report.warnings) std::fprintf(stderr, "warning: %s\n", warning.c_str());
         for (const auto& error : report.errors) std::fprintf(stderr, "%s\n", error.ToString().c_str());
         std::printf("content check: %zu problem(s) in %s\n", report.errors.size(), content.c_str());
         return report.errors.empty() ? 0 : 1;

@@ -96,10 +96,15 @@ std::vector<engine::ContentError> CheckLevelScenes(const std::vector<std::string
     std::vector<std::string> authored = engine::ContentLibrary::SceneNames();
     std::vector<std::string> checked;
     for (const std::string& name : levels) {
-        if (std::find(authored.begin(), authored.end(), name) == authored.end()) continue;
         // A scene listed twice is checked once.
         if (std::find(checked.begin(), checked.end(), name) != checked.end()) continue;
         checked.push_back(name);
+        // The day would leave the player home each time it is asked for.
+        if (std::find(authored.begin(), authored.end(), name) == authored.end()) {
+            errors.push_back({"scenes/" + name + ".json", "", "",
+                              "the settings name this level scene but it does not exist"});
+            continue;
+        }
         std::vector<engine::GameObject*> roots;
         // A scene that does not build is reported by the general check already.
         std::vector<engine::ContentError> buildErrors;

@@ -8,6 +8,5 @@
 
 #include "platform/content/ObjectFile.h"
 
-// `levels` are the scene names of the settings' level list; those not authored yet are left to the
-// caller's warning.
+// `levels` are the scene names of the settings' level list; one that is not authored is an error too.
 std::vector<engine::ContentError> CheckLevelScenes(const std::vector<std::string>& levels);

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Ref.h"
 #include "platform/Vector.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/json/Members.h"
 #include "platform/render/Shader.h"
 #include "platform/ui/Camera.h"
@@ -61,6 +62,15 @@ public:
 
     static void Describe(engine::json::Members<BaseTutorialHighlighter>& m) {
         m.Field("_image", &BaseTutorialHighlighter::_image);
+    }
+    // A shade whose material has no hole parameters would darken the whole screen, the spot included.
+    static void CheckPlacement(const BaseTutorialHighlighter& highlighter,
+                               engine::ContentCheckReport& report) {
+        const engine::Image* image = highlighter._image.get();
+        if (!image) return;
+        const engine::MaterialPtr& material = image->material();
+        if (!material || !material->HasProperty("_Position") || !material->HasProperty("_Size"))
+            report.Error("_image", "the shade's material must hold \"_Position\" and \"_Size\"");
     }
 
 private:

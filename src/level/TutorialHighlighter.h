@@ -20,6 +20,7 @@ public:
     void Hide() override;
 
     static void Describe(engine::json::Members<TutorialHighlighter>& m);
+    static std::vector<std::string> RequiredReferences() { return {"_image"}; }
 
 private:
     static engine::Routine Follow(engine::Ref<TutorialHighlighter> self,

@@ -36,6 +36,11 @@ public:
     bool HasProperty(int id) const { return _declared.count(id) > 0; }
     bool HasProperty(std::string_view name) const;
 
+    // The declared properties' ids, in no particular order, and which kind of value one holds.
+    const std::unordered_set<int>& declaredProperties() const { return _declared; }
+    bool HoldsFloat(int id) const { return Holds<float>(id); }
+    bool HoldsVector(int id) const { return Holds<Vector4>(id); }
+
     // Reading a property that holds no value of that kind gives 0 (or null).
     float GetFloat(int id) const;
     float GetFloat(std::string_view name) const;
@@ -63,6 +68,11 @@ private:
 
     // Marks the property as one the shader has; gives its id.
     int Declare(std::string_view name);
+    template <class V>
+    bool Holds(int id) const {
+        auto found = _values.find(id);
+        return found != _values.end() && std::holds_alternative<V>(found->second);
+    }
     // The property's value when it holds one of that kind, else the kind's zero.
     template <class V>
     V Read(int id) const {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Component.h"
 #include "platform/EngineService.h"
+#include "platform/Transform.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,25 @@ void LayoutRebuilder::Run(const Controllers& controllers) {
 void LayoutRebuilder::Rebuild() {
     Run(_selfControllers);
     Run(_groups);
+}
+
+LayoutRebuilder::Controllers LayoutRebuilder::Under(const Controllers& controllers,
+                                                    const Transform* layoutRoot) {
+    Controllers under;
+    for (const Ref<ILayoutController>& controller : controllers) {
+        auto* component = dynamic_cast<Component*>(controller.get());
+        if (component && component->transform()->IsChildOf(layoutRoot)) under.push_back(controller);
+    }
+    return under;
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(const Transform* layoutRoot) {
+    LayoutRebuilder* rebuilder = Service::Find();
+    if (!rebuilder || !layoutRoot) return;
+    Controllers selfControllers = Under(rebuilder->_selfControllers, layoutRoot);
+    Controllers groups = Under(rebuilder->_groups, layoutRoot);
+    Run(selfControllers);
+    Run(groups);
 }
 
 }  // namespace engine

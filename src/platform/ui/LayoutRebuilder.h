@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Transform;
+
 class ILayoutController {
 public:
     virtual ~ILayoutController() = default;
@@ -31,10 +33,14 @@ public:
 
     // The pass that every frame runs; tests and tools may run it at once.
     void Rebuild();
+    // The same pass at once, for the controllers on `layoutRoot`'s object and below it only, so that a
+    // caller can read a size it has just changed the content of.
+    static void ForceRebuildLayoutImmediate(const Transform* layoutRoot);
 
 private:
     using Controllers = std::vector<Ref<ILayoutController>>;
     static void Run(const Controllers& controllers);
+    static Controllers Under(const Controllers& controllers, const Transform* layoutRoot);
 
     Controllers _selfControllers;
     Controllers _groups;
