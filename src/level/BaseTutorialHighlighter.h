@@ -51,13 +51,15 @@ public:
         if (_image) _image->SetEnabled(false);
     }
 
-    // A copy of the material, so that moving the hole never touches the shared asset.
+    // A copy of the material, so that moving the hole never touches the shared asset. At rest the
+    // shade is off: a full-screen image would otherwise darken the screen and take its touches.
     void Awake() override {
         engine::Image* image = _image.get();
         if (!image) return;
         if (const auto& material = image->material())
             image->SetMaterial(std::make_shared<engine::Material>(*material));
         _imageAlpha = image->color().a;
+        image->SetEnabled(false);
     }
 
     static void Describe(engine::json::Members<BaseTutorialHighlighter>& m) {

@@ -24,8 +24,10 @@ void TutorialHighlighter::Describe(engine::json::Members<TutorialHighlighter>& m
 void TutorialHighlighter::Show(engine::Vector3 position) {
     engine::Camera* camera = GameplayCamera();
     if (!camera) {
-        // Without the camera the hole would land anywhere; better no shade than a wrong one.
-        engine::Log::Warning("No gameplay camera to place the tutorial highlight.");
+        // Without the camera the hole would land anywhere; better no shade than a wrong one. Said
+        // once, as a follow asks every frame.
+        if (!_warnedNoCamera) engine::Log::Warning("No gameplay camera to place the tutorial highlight.");
+        _warnedNoCamera = true;
         return;
     }
     BaseTutorialHighlighter::Show(camera, position, kSize, true);
@@ -53,4 +55,6 @@ engine::Routine TutorialHighlighter::Follow(engine::Ref<TutorialHighlighter> sel
         self->Show(target->position() + offset);
         co_yield engine::NextFrame;
     }
+    // The followed object went with its scene: a hole over nothing would darken the next screen.
+    if (self && !target) self->BaseTutorialHighlighter::Hide();
 }

@@ -14,7 +14,7 @@ public:
     // next frame puts the hole back on the followed object.
     void Show(engine::Vector3 position);
     // Ends any earlier showing, then follows the transform's position plus the offset, at once and
-    // every frame after; the following ends with the transform.
+    // every frame after; the following ends with the transform, and the shade goes with it.
     void Show(engine::Transform* transform, engine::Vector3 offset);
     void Show(engine::Transform* transform);
     void Hide() override;
@@ -27,4 +27,5 @@ private:
                                   engine::Ref<engine::Transform> target, engine::Vector3 offset);
 
     engine::RoutineHandle _snapping;
+    bool _warnedNoCamera = false;
 };

@@ -63,7 +63,8 @@ expect "rm scenes/Level_07_Garbage.json" \
 day=scenes/Level_01_CollectColor.json
 expect "sed -i '/\"type\": \"Level\"/d' $day" \
   "$day: Level: a level scene needs a root object with Level"
-expect "sed -i '/\"prefab\": \"Characters\/Hero\"/d' $day" \
+# The tutorial's reference to the hero goes with it, so that the hero's absence is what is reported.
+expect "sed -i '/\"prefab\": \"Characters\/Hero\"/d; s|\"_playerCharacter\": \"Hero\", ||' $day" \
   "$day: Level: PlayerCharacter: a level scene needs the hero"
 expect "sed -i 's|^    {\"name\": \"Goal\"|    {\"name\": \"Goal2\", \"components\": [{\"type\": \"ObjectTrigger\"}]},\n&|' $day" \
   "$day: Goal: TypedObjectTrigger: a second goal; a level scene has exactly one, and the first is on Goal2"

@@ -174,8 +174,7 @@ TEST_F(TutorialHighlighterFollowTest, TheHoleFollowsAMovingObjectWithItsOffset) 
 
     engine::Destroy(first->gameObject());
     Frames(engine, 2);
-    EXPECT_NEAR(HoleX(), 0.5f, 1e-4f) << "left where the object was last";
-    EXPECT_TRUE(highlighter->_image->enabled());
+    EXPECT_FALSE(highlighter->_image->enabled()) << "nothing left to point at";
 }
 
 TEST_F(TutorialHighlighterFollowTest, ANewObjectReplacesTheOldOneBeforeTheNextFrame) {

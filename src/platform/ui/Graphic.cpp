@@ -3,6 +3,7 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
 #include "platform/json/MathTraits.h"
+#include "platform/render/MaterialTraits.h"
 #include "platform/render/SpriteTraits.h"
 
 #include "platform/GameObject.h"
@@ -24,7 +25,9 @@ Canvas* Graphic::canvas() const {
 }
 
 void Graphic::Describe(json::Members<Graphic>& m) {
-    m.Field("_color", &Graphic::_color).Field("_raycastTarget", &Graphic::_raycastTarget);
+    m.Field("_color", &Graphic::_color)
+        .Field("_raycastTarget", &Graphic::_raycastTarget)
+        .Field("_material", &Graphic::_material);
 }
 
 }  // namespace engine
