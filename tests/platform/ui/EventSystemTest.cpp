@@ -275,3 +275,37 @@ TEST_F(EventSystemTest, TheMouseStandsInForTheFirstFingerAndWorksAlone) {
 }
 
 }  // namespace
+
+TEST_F(EventSystemTest, WithInertiaOnReleasedContentGlidesOnSlowerAndStopsWhenSwitchedOff) {
+    RectTransform* view = CreateRect("view", upper->transform(), {600, 600});
+    view->gameObject()->AddComponent<Image>();
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
+    EXPECT_FALSE(scroll->inertia()) << "scroll views glide only when a scene asks";
+    scroll->SetInertia(true);
+    RectTransform* content = CreateRect("content", view, {600, 2000});
+    scroll->SetContent(content);
+
+    Input::InjectTouchDown(0, {500, 1000});
+    Frames(engine);
+    for (float y : {1040.0f, 1080.0f, 1120.0f}) {
+        Input::InjectTouchMove(0, {500, y});
+        Frames(engine);
+    }
+    Input::InjectTouchUp(0);
+    Frames(engine);
+    float released = content->anchoredPosition().y;
+    Frames(engine);
+    float first = content->anchoredPosition().y - released;
+    EXPECT_GT(first, 0);
+    Frames(engine, 10);
+    float later = content->anchoredPosition().y;
+    Frames(engine);
+    EXPECT_LT(content->anchoredPosition().y - later, first) << "slowing down";
+
+    scroll->SetInertia(false);
+    float stopped = content->anchoredPosition().y;
+    Frames(engine, 5);
+    EXPECT_EQ(content->anchoredPosition().y, stopped);
+}
