@@ -23,6 +23,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/UI3DCamera.h"
 #include "ui/UI3DItem.h"
+#include "ui/UI3DItemContentCheck.h"
 #include "ui/UI3DObject.h"
 #include "ui/UI3DScene.h"
 #include "ui/UIObjectRenderer.h"
@@ -92,6 +93,18 @@ TEST_F(UI3DTest, AnItemWithoutATemplateIsLoggedAndNullSoTheCallerGoesOnWithoutIt
         EXPECT_GE(log.Count(LogLevel::Error), 1);
     }
     EXPECT_EQ(panel->childCount(), 0);
+}
+
+TEST_F(UI3DTest, TheContentCheckNamesALookWithoutItsTemplate) {
+    GameSettings settings;
+    ASSERT_TRUE(GameSettings::ReadAsset(R"({"_characterClothesSettings": {
+        "_hats": [{"_id": "hat_default"}, {"_id": "hat_missing"}], "_suits": [{"_id": "suit_default"}]}})",
+                                        settings));
+    std::vector<ContentError> errors = CheckUI3DItems(settings);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].file, "settings/GameSettings.json");
+    EXPECT_EQ(errors[0].field, "_characterClothesSettings._hats[1]._id");
+    EXPECT_NE(errors[0].message.find("hat_missing"), std::string::npos);
 }
 
 TEST_F(UI3DTest, AStaticMeshGetsAHugeBoxSharedByEveryObjectThatDrawsIt) {
