@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/render/Mesh.h"
+#include "ui/UI3DItemContentCheck.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ GameContentReport CheckGameContent() {
     if (settings) {
         for (const engine::ContentError& error : CheckLevelScenes(settings->GetLevelList()))
             report.errors.push_back(error);
+        for (const engine::ContentError& error : CheckUI3DItems(*settings)) report.errors.push_back(error);
     }
     return report;
 }

@@ -4,6 +4,16 @@
 
 namespace engine {
 
+void Material::SetShader(const Shader& shader) {
+    _shaderName = shader.name();
+    const Material& properties = shader.properties();
+    for (int id : properties._declared) {
+        _declared.insert(id);
+        auto value = properties._values.find(id);
+        if (value != properties._values.end()) _values.try_emplace(id, value->second);
+    }
+}
+
 int Material::Declare(std::string_view name) {
     int id = Shader::PropertyToID(name);
     _declared.insert(id);

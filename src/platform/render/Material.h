@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Shader;
+
 class Material {
 public:
     explicit Material(std::string shaderName = "Default") : _shaderName(std::move(shaderName)) {}
@@ -24,6 +26,9 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& shaderName() const { return _shaderName; }
+    // Draws with another shader from now on: its properties are declared, with the shader's starting
+    // values where this material holds none yet; the values it holds stay.
+    void SetShader(const Shader& shader);
 
     // Authoring: the properties the material's shader has, with their initial values.
     Material& DeclareFloat(std::string_view name, float value);

@@ -1,9 +1,10 @@
 #pragma once
 // Materials in scene files, each a material of its own: {"shader": "Standard" | "Unlit" |
-// "Transparent" | a shader with registered passes, "color", "emission", "texture" (a sprite name),
-// "keywords": [...], "floats": {name: number}, "vectors": {name: [x, y, z, w]}}. The built-in shaders
-// read "_Color", "_EmissionColor" and "_MainTex"; "floats" and "vectors" declare the further
-// properties of shaders that take more (an interface shade's hole), with their initial values.
+// "Transparent" | a registered shader (with its properties) | a shader with registered passes, "color",
+// "emission", "texture" (a sprite name), "keywords": [...], "floats": {name: number}, "vectors": {name: [x,
+// y, z, w]}}. The built-in shaders read "_Color", "_EmissionColor" and "_MainTex"; "floats" and "vectors"
+// declare the further properties of shaders that take more (an interface shade's hole), with their initial
+// values.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -57,9 +58,10 @@ struct ValueTraits<MaterialPtr> {
             auto step = reader.Member(member.key);
             if (member.key == "shader") {
                 if (member.value.kind != Node::Kind::String ||
-                    !(IsBuiltInShader(member.value.text) || ShaderPasses::Find(member.value.text, 0)))
+                    !(Shader::Find(member.value.text) || ShaderPasses::Find(member.value.text, 0)))
                     return reader.Fail(
-                        "expected Standard, Unlit, Transparent or a shader with passes, found " +
+                        "expected Standard, Unlit, Transparent, a registered shader or a shader with "
+                        "passes, found " +
                         Summarize(member.value));
                 shader = member.value.text;
             } else if (member.key == "color") {
@@ -83,6 +85,7 @@ struct ValueTraits<MaterialPtr> {
             }
         }
         material = MakeBuiltInMaterial(shader, color);
+        if (auto registered = Shader::Find(shader)) material->SetShader(*registered);
         material->SetColor("_EmissionColor", emission);
         if (!texture.empty()) material->SetTexture("_MainTex", std::make_shared<Texture>(texture, 0, 0));
         for (const auto& keyword : keywords) material->EnableKeyword(keyword);

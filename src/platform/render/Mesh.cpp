@@ -156,7 +156,7 @@ MeshPtr Meshes::Build(std::string name, const std::vector<MeshPart>& parts, int 
         geometry->Append(*primitive, part.offset, part.size);
     }
     Mesh mesh{std::move(name), geometry->ComputeBounds(), blendShapeCount, geometry};
-    return std::make_shared<const Mesh>(std::move(mesh));
+    return std::make_shared<Mesh>(std::move(mesh));
 }
 
 std::vector<ContentError> Meshes::CheckContent() {
@@ -178,7 +178,7 @@ MeshPtr Meshes::Find(const std::string& name) {
 }
 
 MeshPtr Meshes::Add(Mesh mesh) {
-    auto shared = std::make_shared<const Mesh>(std::move(mesh));
+    auto shared = std::make_shared<Mesh>(std::move(mesh));
     Engine::Current().Service<MeshLibrary>().meshes[shared->name] = shared;
     return shared;
 }

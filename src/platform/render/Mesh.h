@@ -1,6 +1,7 @@
 #pragma once
 // A mesh as the game sees it: a name, its triangles, the box they fill in local space and how many
-// blend shapes it has. Meshes are listed in content/meshes.json:
+// blend shapes it has. The box can be written (an interface item widens it so that it is never culled);
+// the change shows for every object that draws the mesh. Meshes are listed in content/meshes.json:
 //   {"meshes": [{"name", "primitive", "size", "offset", "blendShapes"}
 //               or {"name", "parts": [{"primitive", "size", "offset"}], "blendShapes"}]}
 // with the built-in primitives of MeshGeometry; code and tests can add their own.
@@ -21,7 +22,7 @@ struct Mesh {
     MeshGeometryPtr geometry;  // null for a mesh known only by its box
 };
 
-using MeshPtr = std::shared_ptr<const Mesh>;
+using MeshPtr = std::shared_ptr<Mesh>;
 
 struct MeshPart {
     std::string primitive;

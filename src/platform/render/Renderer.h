@@ -16,12 +16,23 @@ public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool value) { _enabled = value; }
 
-    // Read and written as a whole list, one material per sub-mesh.
+    Renderer() = default;
+    // A copy draws with the same materials as its original, instances included, and makes instances
+    // of its own on its first read of materials().
+    Renderer(const Renderer& other);
+
+    // Read and written as a whole list, one material per sub-mesh; shared with whatever else uses them
+    // (the template a copy came from, other copies).
     const std::vector<MaterialPtr>& sharedMaterials() const { return _materials; }
-    void SetSharedMaterials(std::vector<MaterialPtr> materials) { _materials = std::move(materials); }
+    void SetSharedMaterials(std::vector<MaterialPtr> materials);
     // The first material, or null.
     MaterialPtr sharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
-    void SetSharedMaterial(MaterialPtr material) { _materials = {std::move(material)}; }
+    void SetSharedMaterial(MaterialPtr material) { SetSharedMaterials({std::move(material)}); }
+    // This renderer's own instances: on the first read each shared material is replaced by a copy,
+    // so that changes to them stay with this renderer. Later reads give the same instances.
+    const std::vector<MaterialPtr>& materials();
+    // The first own instance, or null.
+    MaterialPtr material();
 
     // Transparent geometry is drawn by sorting layer (in the project's order), then by order in the
     // layer, then back to front.
@@ -34,12 +45,15 @@ public:
     Bounds bounds() const;
     // The mesh this renderer draws, or null.
     virtual MeshPtr RenderedMesh() const = 0;
+    // The box in local space that bounds() carries into the world: the mesh's own by default.
+    virtual Bounds LocalBoxOfMesh(const Mesh& mesh) const { return mesh.bounds; }
 
     static void Describe(json::Members<Renderer>& m);
 
 private:
     bool _enabled = true;
     std::vector<MaterialPtr> _materials;
+    bool _ownsMaterials = false;
     std::string _sortingLayerName = "Default";
     int _sortingOrder = 0;
 };

@@ -1,11 +1,13 @@
 #include "platform/render/Shader.h"
 
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "platform/EngineService.h"
+#include "platform/render/BuiltInMaterials.h"
 
 namespace engine {
 namespace {
@@ -38,7 +40,34 @@ GlobalValues& Globals() {
     return EngineService<GlobalValues>::Get();
 }
 
+// Filled while the program loads, read afterwards; std::less<> lets a string_view find a string.
+using ShaderRegistry = std::map<std::string, std::shared_ptr<const Shader>, std::less<>>;
+
+ShaderRegistry& Shaders() {
+    static ShaderRegistry shaders = [] {
+        ShaderRegistry builtIn;
+        for (const char* name : {"Standard", "Unlit", "Transparent"})
+            builtIn[name] = std::make_shared<const Shader>(name, *MakeBuiltInMaterial(name, Color::white()));
+        return builtIn;
+    }();
+    return shaders;
+}
+
 }  // namespace
+
+Shader::Shader(std::string name, Material properties)
+    : _name(std::move(name)), _properties(std::move(properties)) {}
+
+std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
+    auto found = Shaders().find(name);
+    return found == Shaders().end() ? nullptr : found->second;
+}
+
+bool Shader::Register(std::string name, Material properties) {
+    auto shader = std::make_shared<const Shader>(name, std::move(properties));
+    Shaders()[std::move(name)] = std::move(shader);
+    return true;
+}
 
 int Shader::PropertyToID(std::string_view name) {
     auto& table = Names();

@@ -18,6 +18,7 @@ void SkinnedMeshRenderer::Describe(json::Members<SkinnedMeshRenderer>& m) {
 
 void SkinnedMeshRenderer::SetSharedMesh(MeshPtr mesh) {
     _mesh = std::move(mesh);
+    _localBounds = _mesh ? _mesh->bounds : Bounds();
     _weights.assign(_mesh ? static_cast<std::size_t>(_mesh->blendShapeCount) : 0u, 0.0f);
 }
 

@@ -20,12 +20,19 @@ public:
     float GetBlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
 
+    // The box in the renderer's local space that its world bounds come from: the mesh's own box when the
+    // mesh is set, then whatever is written (bent meshes reach past their rest pose).
+    Bounds localBounds() const { return _localBounds; }
+    void SetLocalBounds(Bounds bounds) { _localBounds = bounds; }
+
     MeshPtr RenderedMesh() const override { return _mesh; }
+    Bounds LocalBoxOfMesh(const Mesh& /*mesh*/) const override { return _localBounds; }
 
     static void Describe(json::Members<SkinnedMeshRenderer>& m);
 
 private:
     MeshPtr _mesh;
+    Bounds _localBounds;
     std::vector<float> _weights;
     bool _warned = false;
 };

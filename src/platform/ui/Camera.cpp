@@ -35,6 +35,10 @@ Rect Camera::pixelRect() const {
     return Rect(_rect.x * w, _rect.y * h, _rect.width * w, _rect.height * h);
 }
 
+void Camera::OnEnable() {
+    Rendering::RequestCameraHooks();
+}
+
 void Camera::SetTargetTexture(RenderTexturePtr texture) {
     _targetTexture = std::move(texture);
     if (_targetTexture) Rendering::RequestTextureCameras();

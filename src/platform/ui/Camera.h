@@ -68,6 +68,8 @@ public:
     static Camera* main();
     static std::vector<Camera*> allCameras();
 
+    void OnEnable() override;
+
 private:
     float _fieldOfView = 60;
     bool _orthographic = false;
