@@ -6,10 +6,11 @@
 
 #include "platform/Component.h"
 #include "platform/json/Members.h"
+#include "platform/render/CameraHooks.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 
-class PostprocessingBlur : public engine::Behaviour {
+class PostprocessingBlur : public engine::Behaviour, public engine::CameraHooks {
 public:
     static constexpr std::string_view kBlurShader = "UI/Blur";
 
@@ -17,8 +18,9 @@ public:
     engine::MaterialPtr PostprocessMaterial = std::make_shared<engine::Material>(std::string(kBlurShader));
 
     // The camera's render-image step: source and destination of the frame it drew. A missing texture
-    // leaves the destination as it was.
-    void OnRenderImage(const engine::RenderTexturePtr& source, const engine::RenderTexturePtr& destination);
+    // (the screen, headless) leaves the destination as it was.
+    void OnRenderImage(const engine::RenderTexturePtr& source,
+                       const engine::RenderTexturePtr& destination) override;
 
     static void Describe(engine::json::Members<PostprocessingBlur>& m);
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/Screen.h"
 #include "support/InterfaceTestKit.h"
@@ -239,6 +240,25 @@ TEST_F(LayoutHelpersTest, TheBlurSpreadsATexelOverFiveAlongEachAxisInTurn) {
 
     blur->OnRenderImage(nullptr, destination);
     EXPECT_EQ(destination->GetPixel(3, 3).r, 10) << "nothing to blur leaves the picture";
+}
+
+TEST_F(LayoutHelpersTest, ABlurOnACameraBlursWhatTheCameraRendersIntoItsTarget) {
+    GameObject* object = GameObject::Create("PanelCamera");
+    auto* camera = object->AddComponent<Camera>();
+    RenderTexturePtr target = Picture(7, 7, {{3, 3}});
+    camera->SetTargetTexture(target);
+    camera->SetClearFlags(CameraClearFlags::Nothing);  // the lit texel stays in what it renders
+    object->AddComponent<PostprocessingBlur>();
+    // A screen camera's picture has nowhere to go headless: its blur leaves it alone.
+    GameObject::Create("ScreenCamera")
+        ->AddComponent<Camera>()
+        ->gameObject()
+        ->AddComponent<PostprocessingBlur>();
+
+    engine.Tick(0.02f);
+    EXPECT_EQ(target->GetPixel(3, 3).r, 10);
+    EXPECT_EQ(target->GetPixel(5, 1).r, 10);
+    EXPECT_EQ(target->GetPixel(0, 3).r, 0);
 }
 
 }  // namespace
