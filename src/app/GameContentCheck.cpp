@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/render/Mesh.h"
+#include "ui/ScreenControlNamesCheck.h"
 #include "ui/UI3DItemContentCheck.h"
 
 namespace {
@@ -63,6 +64,7 @@ GameContentReport CheckGameContent() {
     for (const engine::ContentError& error : CheckCarryingScenes()) report.errors.push_back(error);
     for (const engine::ContentError& error : CheckCollectScenes()) report.errors.push_back(error);
     for (const engine::ContentError& error : CheckDestructionScenes()) report.errors.push_back(error);
+    for (const engine::ContentError& error : CheckScreenControlNames()) report.errors.push_back(error);
     for (const engine::ContentError& error : engine::Meshes::CheckContent()) report.errors.push_back(error);
     if (settings) {
         for (const engine::ContentError& error : CheckLevelScenes(settings->GetLevelList()))

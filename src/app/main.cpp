@@ -173,8 +173,9 @@ int main(int argc, char** argv) {
     }
     // However the run ended, it did not play what the script says.
     if (script && !script->Finished()) {
-        std::fprintf(stderr, "%s:%d: the run ended while the script waited at this line\n",
-                     options.inputScript.c_str(), script->WaitingLine());
+        std::fprintf(stderr, "%s:%d: %s\n", options.inputScript.c_str(), script->WaitingLine(),
+                     script->TimedOut() ? "the script waited at this line longer than its timeout"
+                                        : "the run ended while the script waited at this line");
         status = 3;
     }
     return status;

@@ -142,6 +142,7 @@ private:
         int targetFrameRate = -1;
         bool inFixedStep = false;
         bool quitRequested = false;
+        std::vector<std::string> openedURLs;
         std::function<double()> realClock;
 
         static std::int64_t Nanos(float seconds) { return std::llround(static_cast<double>(seconds) * 1e9); }

@@ -1,5 +1,9 @@
 #pragma once
 // The frame's clocks: game time (scaled), unscaled time, real time read live, frame count, fixed step.
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/SystemLanguage.h"
 
 namespace engine {
@@ -34,6 +38,12 @@ public:
     // The device's language; English until the platform (or a test) says otherwise.
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
+    // The build's application identifier (the store's package name), set by HOUSEDAYS_APP_ID.
+    static const std::string& identifier();
+    // Hands a link to the device to open. Headless there is no browser or store: the link is logged
+    // and kept, in order, for the run's checks.
+    static void OpenURL(std::string_view url);
+    static const std::vector<std::string>& openedURLs();
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # housedays refuses a wrong input script before the game starts (exit 2, naming the line), ends a run
-# that stops before its script does with exit 3 and the line it waited at, and a script's quit is an
-# orderly one that saves the progress.
+# that stops before its script does, or whose wait outlasts its timeout, with exit 3 and the line it
+# waited at, and a script's quit is an orderly one that saves the progress.
 set -euo pipefail
 housedays=$1
 work=$(mktemp -d)
@@ -31,6 +31,12 @@ run --frames 120 --input-script "$work/long.input"
 [ "$status" -eq 3 ] || { echo "an unfinished script exited with $status: $output"; exit 1; }
 grep -qxF "$work/long.input:3: the run ended while the script waited at this line" <<<"$output" ||
   { echo "the waiting line was not named: $output"; exit 1; }
+
+printf 'wait-scene HomeScreen\nwait-object */Nowhere 2\n1 quit\n' >"$work/timeout.input"
+run --seconds 30 --input-script "$work/timeout.input"
+[ "$status" -eq 3 ] || { echo "a wait past its timeout exited with $status: $output"; exit 1; }
+grep -qxF "$work/timeout.input:2: the script waited at this line longer than its timeout" <<<"$output" ||
+  { echo "the wait past its timeout was not named: $output"; exit 1; }
 
 rm -rf "$work/data"
 printf 'wait-scene HomeScreen\n0.5 quit\n' >"$work/quit.input"

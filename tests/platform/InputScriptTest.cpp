@@ -31,12 +31,12 @@ TEST_P(InputScriptRefuses, ALineNamedWithItsReason) {
 INSTANTIATE_TEST_SUITE_P(
     BadLines, InputScriptRefuses,
     ::testing::Values(
-        BadScript{"jump 1 2", "day.input:1: 'jump' is neither wait-scene nor a time in seconds"},
+        BadScript{"jump 1 2", "day.input:1: 'jump' is neither a wait nor a time in seconds"},
         BadScript{"# a note\n\n1 jump", "day.input:3: unknown command 'jump'"},
-        BadScript{"1s tap 5 5", "day.input:1: '1s' is neither wait-scene nor a time in seconds"},
-        BadScript{"inf quit", "day.input:1: 'inf' is neither wait-scene nor a time in seconds"},
-        BadScript{"nan quit", "day.input:1: 'nan' is neither wait-scene nor a time in seconds"},
-        BadScript{"1e999 quit", "day.input:1: '1e999' is neither wait-scene nor a time in seconds"},
+        BadScript{"1s tap 5 5", "day.input:1: '1s' is neither a wait nor a time in seconds"},
+        BadScript{"inf quit", "day.input:1: 'inf' is neither a wait nor a time in seconds"},
+        BadScript{"nan quit", "day.input:1: 'nan' is neither a wait nor a time in seconds"},
+        BadScript{"1e999 quit", "day.input:1: '1e999' is neither a wait nor a time in seconds"},
         BadScript{"-1 quit", "day.input:1: the time '-1' is not 0 to 10000000 seconds"},
         BadScript{"1e8 quit", "day.input:1: the time '1e8' is not 0 to 10000000 seconds"},
         BadScript{"2 tap 5 5\n1.5 tap 5 5", "day.input:2: the time '1.5' goes back before '2' above"},
@@ -59,7 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"1 quit\n\n2 tap 5 5", "day.input:3: nothing may follow the quit on line 1"},
         BadScript{"wait-scene", "day.input:1: wait-scene is written wait-scene NAME"},
         BadScript{"wait-scene Level Test", "day.input:1: wait-scene is written wait-scene NAME"},
-        BadScript{"wait-scene Nowhere", "day.input:1: there is no scene named 'Nowhere'"}));
+        BadScript{"wait-scene Nowhere", "day.input:1: there is no scene named 'Nowhere'"},
+        BadScript{"1 back now", "day.input:1: back is written T back"},
+        BadScript{"wait-object Home", "day.input:1: wait-object is written wait-object SCENE/NAME [TIMEOUT]"},
+        BadScript{"tap-object /Next", "day.input:1: tap-object is written tap-object SCENE/NAME [TIMEOUT]"},
+        BadScript{"page Story/", "day.input:1: page is written page SCENE/NAME [TIMEOUT]"},
+        BadScript{"page Story/Next 5 6", "day.input:1: page is written page SCENE/NAME [TIMEOUT]"},
+        BadScript{"tap-object Nowhere/Next", "day.input:1: there is no scene named 'Nowhere'"},
+        BadScript{"wait-object */Next 0",
+                  "day.input:1: the timeout '0' is not a number of seconds above 0, up to 10000000"},
+        BadScript{"wait-object */Next 1e8",
+                  "day.input:1: the timeout '1e8' is not a number of seconds above 0, up to 10000000"},
+        BadScript{"1 down 0 5 5\ntap-object */Next",
+                  "day.input:2: finger 0 is already down, so tap-object cannot tap"}));
 
 TEST(InputScriptTest, ReadsCommandsAroundCommentsAndStartsTimesAgainAtEachWait) {
     InputScript::Error error;
@@ -88,6 +100,32 @@ TEST(InputScriptTest, ReadsCommandsAroundCommentsAndStartsTimesAgainAtEachWait) 
     EXPECT_DOUBLE_EQ(commands[4].seconds, 0.1);
     EXPECT_EQ(commands[5].action, InputScript::Action::Quit);
     EXPECT_EQ(commands[5].line, 7);
+}
+
+TEST(InputScriptTest, ReadsObjectWaitsAsAnchorsWithTheirTimeouts) {
+    InputScript::Error error;
+    auto script = InputScript::Parse(
+        "5 tap 1 1\n"
+        "wait-object Home/Next\n"
+        "1 back\n"
+        "tap-object */Music(Clone) 2.5\n"
+        "0.5 back\n"
+        "page Story/Page/Next",
+        kPhone, error);
+    ASSERT_TRUE(script) << error.Describe("day.input");
+    const auto& commands = script->commands();
+    ASSERT_EQ(commands.size(), 6u);
+    EXPECT_EQ(commands[1].action, InputScript::Action::WaitObject);
+    EXPECT_EQ(commands[1].scene, "Home");
+    EXPECT_EQ(commands[1].object, "Next");
+    EXPECT_DOUBLE_EQ(commands[1].timeoutSeconds, 60);
+    EXPECT_EQ(commands[2].action, InputScript::Action::Back);
+    EXPECT_EQ(commands[3].action, InputScript::Action::TapObject);
+    EXPECT_EQ(commands[3].scene, "*");
+    EXPECT_EQ(commands[3].object, "Music(Clone)");
+    EXPECT_DOUBLE_EQ(commands[3].timeoutSeconds, 2.5);
+    EXPECT_EQ(commands[5].action, InputScript::Action::Page);
+    EXPECT_EQ(commands[5].object, "Page/Next") << "the scene ends at the first slash";
 }
 
 TEST(InputScriptTest, AFileThatCannotBeReadIsNamed) {

@@ -16,6 +16,17 @@ constexpr int kFingers = 10;
 // As far as a run may go (--seconds): beyond it a float clock no longer tells frames apart.
 constexpr double kMaxSeconds = 1e7;
 
+struct ObjectWait {
+    std::string_view name;
+    Action action;
+};
+
+constexpr std::array<ObjectWait, 3> kObjectWaits{{
+    {"wait-object", Action::WaitObject},
+    {"tap-object", Action::TapObject},
+    {"page", Action::Page},
+}};
+
 struct Syntax {
     std::string_view name;
     Action action;
@@ -24,11 +35,12 @@ struct Syntax {
     std::string_view usage;
 };
 
-constexpr std::array<Syntax, 5> kTimedCommands{{
+constexpr std::array<Syntax, 6> kTimedCommands{{
     {"down", Action::Down, true, true, "T down F X Y"},
     {"move", Action::Move, true, true, "T move F X Y"},
     {"up", Action::Up, true, false, "T up F"},
     {"tap", Action::Tap, false, true, "T tap X Y"},
+    {"back", Action::Back, false, false, "T back"},
     {"quit", Action::Quit, false, false, "T quit"},
 }};
 
@@ -65,8 +77,11 @@ public:
     std::string Read(const std::vector<std::string_view>& words, InputScript::Command& command) {
         if (_quitLine) return "nothing may follow the quit on line " + std::to_string(_quitLine);
         if (words[0] == "wait-scene") return ReadWait(words, command);
+        for (const ObjectWait& wait : kObjectWaits) {
+            if (wait.name == words[0]) return ReadObjectWait(wait, words, command);
+        }
         if (!ReadNumber(words[0], command.seconds))
-            return Quoted(words[0]) + " is neither wait-scene nor a time in seconds";
+            return Quoted(words[0]) + " is neither a wait nor a time in seconds";
         if (command.seconds < 0 || command.seconds > kMaxSeconds)
             return "the time " + Quoted(words[0]) + " is not 0 to 10000000 seconds";
         if (command.seconds < _lastSeconds)
@@ -107,10 +122,37 @@ private:
         command.scene = std::string(words[1]);
         if (_limits.sceneExists && !_limits.sceneExists(command.scene))
             return "there is no scene named " + Quoted(words[1]);
-        // Times start again from the frame the scene loads.
+        StartAgain();
+        return {};
+    }
+
+    std::string ReadObjectWait(const ObjectWait& wait, const std::vector<std::string_view>& words,
+                               InputScript::Command& command) {
+        std::string usage =
+            std::string(wait.name) + " is written " + std::string(wait.name) + " SCENE/NAME [TIMEOUT]";
+        if (words.size() != 2 && words.size() != 3) return usage;
+        std::size_t slash = words[1].find('/');
+        if (slash == std::string_view::npos || slash == 0 || slash + 1 == words[1].size()) return usage;
+        command.action = wait.action;
+        command.scene = std::string(words[1].substr(0, slash));
+        command.object = std::string(words[1].substr(slash + 1));
+        if (command.scene != InputScript::kAnyScene && _limits.sceneExists &&
+            !_limits.sceneExists(command.scene))
+            return "there is no scene named " + Quoted(command.scene);
+        if (words.size() == 3 && (!ReadNumber(words[2], command.timeoutSeconds) ||
+                                  command.timeoutSeconds <= 0 || command.timeoutSeconds > kMaxSeconds))
+            return "the timeout " + Quoted(words[2]) + " is not a number of seconds above 0, up to 10000000";
+        // A tap lands with finger 0.
+        if (wait.action != Action::WaitObject && _down[0])
+            return "finger 0 is already down, so " + std::string(wait.name) + " cannot tap";
+        StartAgain();
+        return {};
+    }
+
+    // Times start again from the frame a wait is met.
+    void StartAgain() {
         _lastSeconds = 0;
         _lastTime.clear();
-        return {};
     }
 
     static std::string ReadCoordinate(std::string_view word, const char* axis, int size, float& out) {
@@ -147,7 +189,7 @@ private:
             case Action::Quit:
                 _quitLine = command.line;
                 break;
-            case Action::WaitScene:
+            default:
                 break;
         }
         return {};

@@ -4,14 +4,28 @@
 // of the script, then each wait-scene that was met) and never goes back between anchors; F is a
 // finger, 0 to 9; X and Y are pixels from the bottom left, inside the screen.
 //   wait-scene NAME   wait until a scene of that name has loaded; later times count from that frame
+//   wait-object S/N [TIMEOUT]
+//                     wait until the first active object named N (or N(Clone)), in hierarchy order,
+//                     in the loaded scene S (`*`: any scene) can be tapped: it has no button or an
+//                     interactable one, and the interface's hit at its rectangle's centre is it or a
+//                     child; later times count from that frame
+//   tap-object S/N [TIMEOUT]
+//                     wait so, then tap at that centre; later times count from the tap
+//   page S/N [TIMEOUT]
+//                     wait so, then tap it every 0.25 s until none is left; later times count from
+//                     the frame it was gone
+//                     A wait that lasts longer than TIMEOUT seconds of game time (60 unless written)
+//                     ends the run at its line.
 //   T down F X Y      finger F comes down at X, Y
 //   T move F X Y      finger F moves to X, Y
 //   T up F            finger F lifts where it is
 //   T tap X Y         finger 0 comes down at X, Y and lifts the next frame
+//   T back            the back key is pressed
 //   T quit            the game quits in an orderly way, saving the progress; nothing may follow
 // A script is read strictly, so that a typing mistake stops the run before it starts rather than
 // playing something else: a number is read to its last character and must be finite, a finger must
 // be down to move or lift and up to come down, and a wait must name a scene the game has.
+// Object waits find their objects by name, so a script outlives layout changes.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,7 +39,10 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Action { WaitScene, Down, Move, Up, Tap, Quit };
+    enum class Action { WaitScene, WaitObject, TapObject, Page, Down, Move, Up, Tap, Back, Quit };
+    static constexpr double kDefaultTimeoutSeconds = 60;
+    // The scene of an object wait that takes any loaded scene.
+    static constexpr const char* kAnyScene = "*";
 
     struct Command {
         Action action = Action::Quit;
@@ -35,6 +52,9 @@ public:
         int finger = 0;
         Vector2 position;
         std::string scene;
+        // Object waits: the object's name and how long the wait may last.
+        std::string object;
+        double timeoutSeconds = kDefaultTimeoutSeconds;
     };
 
     // What a script is checked against as it is read.

@@ -1,10 +1,13 @@
 #include "platform/input/InputScriptPlayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/ScriptedTarget.h"
 
 namespace engine {
 namespace {
@@ -12,11 +15,13 @@ namespace {
 // Frame lengths are rounded to the nanosecond as the clock adds them; a time written as 1 is due in
 // the frame that reaches 0.9999999 s.
 constexpr double kToleranceSeconds = 1e-6;
+// How often a page command taps while what it pages is still there.
+constexpr double kPageSeconds = 0.25;
 
 }  // namespace
 
 InputScriptPlayer::InputScriptPlayer(InputScript script)
-    : _script(std::move(script)), _anchorSeconds(Time::timeAsDouble()) {
+    : _script(std::move(script)), _anchorSeconds(Time::timeAsDouble()), _commandSeconds(_anchorSeconds) {
     if (Finished()) return;
     for (int i = 0; i < SceneManager::sceneCount(); ++i) _loads.push_back(SceneManager::GetSceneAt(i).name());
     _step = Input::BeforeStep().Subscribe([this] { Step(); });
@@ -25,8 +30,11 @@ InputScriptPlayer::InputScriptPlayer(InputScript script)
 }
 
 void InputScriptPlayer::Step() {
-    while (!Finished() && Carry(_script.commands()[_next])) ++_next;
-    if (Finished()) {
+    while (!Finished() && !_timedOut && Carry(_script.commands()[_next])) {
+        ++_next;
+        _commandSeconds = Time::timeAsDouble();
+    }
+    if (Finished() || _timedOut) {
         _step.Reset();
         _loaded.Reset();
     }
@@ -41,6 +49,9 @@ bool InputScriptPlayer::Carry(const InputScript::Command& command) {
         _anchorSeconds = Time::timeAsDouble();
         return true;
     }
+    if (command.action == Action::WaitObject || command.action == Action::TapObject ||
+        command.action == Action::Page)
+        return CarryObjectWait(command);
     if (Time::timeAsDouble() + kToleranceSeconds < _anchorSeconds + command.seconds) return false;
     // What loaded so far came before this command and cannot be what a later wait waits for.
     _loads.clear();
@@ -55,17 +66,56 @@ bool InputScriptPlayer::Carry(const InputScript::Command& command) {
             Input::InjectTouchUp(command.finger);
             break;
         case Action::Tap:
-            // The input keeps one step per finger and frame, so the lift lands in the next frame.
-            Input::InjectTouchDown(0, command.position);
-            Input::InjectTouchUp(0);
+            Tap(command.position);
+            break;
+        case Action::Back:
+            // On a phone the back key arrives as Escape.
+            Keyboard::InjectPress(KeyCode::Escape);
             break;
         case Action::Quit:
             Application::Quit();
             break;
-        case Action::WaitScene:
+        default:
             break;
     }
     return true;
+}
+
+bool InputScriptPlayer::CarryObjectWait(const InputScript::Command& command) {
+    using Action = InputScript::Action;
+    double now = Time::timeAsDouble();
+    if (_paging && now + kToleranceSeconds < _pageTapSeconds + kPageSeconds) return CheckTimeout(command);
+    GameObject* object = ScriptedTarget::Find(command.scene, command.object);
+    if (_paging && !object) {
+        _paging = false;
+        _anchorSeconds = now;
+        return true;
+    }
+    std::optional<Vector2> point = object ? ScriptedTarget::TapPoint(*object) : std::nullopt;
+    if (!point) return CheckTimeout(command);
+    _anchorSeconds = now;
+    if (command.action == Action::WaitObject) return true;
+    Tap(*point);
+    _loads.clear();
+    if (command.action == Action::TapObject) return true;
+    _paging = true;
+    _pageTapSeconds = now;
+    return CheckTimeout(command);
+}
+
+bool InputScriptPlayer::CheckTimeout(const InputScript::Command& command) {
+    if (Time::timeAsDouble() > _commandSeconds + command.timeoutSeconds + kToleranceSeconds) {
+        _timedOut = true;
+        _paging = false;
+        Application::Quit();
+    }
+    return false;
+}
+
+void InputScriptPlayer::Tap(Vector2 position) {
+    // The input keeps one step per finger and frame, so the lift lands in the next frame.
+    Input::InjectTouchDown(0, position);
+    Input::InjectTouchUp(0);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // time reaches T after its anchor. A wait is met by a load of its scene since the last timed command
 // was carried out (or since the start, where the scenes already loaded count), and each load meets one
 // wait: a wait after a tap waits for a load the tap may have caused, never for one that came before.
+// An object wait that lasts longer than its timeout stops the script and asks the game to quit.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -23,15 +24,27 @@ public:
     bool Finished() const { return _next >= _script.commands().size(); }
     // The line of the command it waits at; 0 once it is finished.
     int WaitingLine() const { return Finished() ? 0 : _script.commands()[_next].line; }
+    // Whether the run was ended by a wait, at WaitingLine, that outlasted its timeout.
+    bool TimedOut() const { return _timedOut; }
 
 private:
     void Step();
     // Whether the command is due now; carries it out if so.
     bool Carry(const InputScript::Command& command);
+    bool CarryObjectWait(const InputScript::Command& command);
+    // Stops the script when the wait has outlasted its timeout; never done.
+    bool CheckTimeout(const InputScript::Command& command);
+    void Tap(Vector2 position);
 
     InputScript _script;
     std::size_t _next = 0;
     double _anchorSeconds;
+    // When the current command became the one waited at.
+    double _commandSeconds;
+    // A page command that has tapped, and when it last did.
+    bool _paging = false;
+    double _pageTapSeconds = 0;
+    bool _timedOut = false;
     // Scenes loaded that no wait has taken yet.
     std::vector<std::string> _loads;
     Subscription _step;

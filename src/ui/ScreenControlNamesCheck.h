@@ -1,0 +1,15 @@
+#pragma once
+// What the content check asks of the screen scenes (every scene named "...Screen", the home's among
+// them): an object that an editor field names as a control (a button, toggle, input field or
+// dropdown) is named after the field, without its underscore and with its first letter upper case
+// (`_buttonMusic` names "ButtonMusic"). Scripts that play the game from outside find the controls by
+// these names.
+#include <string>
+#include <vector>
+
+#include "platform/content/ObjectFile.h"
+
+// "ButtonMusic" for "_buttonMusic"; empty for a field that is not an editor field.
+std::string ControlNameForField(const std::string& field);
+
+std::vector<engine::ContentError> CheckScreenControlNames();
