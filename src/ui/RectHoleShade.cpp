@@ -1,9 +1,9 @@
 #include "ui/RectHoleShade.h"
 
-#include <algorithm>
-#include <limits>
+#include <utility>
 
 #include "platform/content/ComponentRegistry.h"
+#include "platform/json/MathTraits.h"
 #include "platform/json/ValueTraits.h"
 
 namespace VantiqTools::UI {
@@ -16,63 +16,119 @@ engine::Rect Grown(engine::Rect rect, float by) {
     return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by};
 }
 
+// A rectangle of the size whose centre is at `center`.
+engine::Rect Centered(engine::Vector2 center, engine::Vector2 size) {
+    return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+}
+
 }  // namespace
 
 void RectHoleShade::Describe(engine::json::Members<RectHoleShade>& m) {
-    m.Inherit<engine::Graphic>()
-        .Field("_padding", &RectHoleShade::_padding)
-        .Field("_margin", &RectHoleShade::_margin);
+    m.Inherit<engine::MaskableGraphic>()
+        .Field("_rect", &RectHoleShade::_rect)
+        .Field("_margin", &RectHoleShade::_margin)
+        .Field("_padding", &RectHoleShade::_padding);
 }
 
-void RectHoleShade::SetPadding(float padding) {
-    _padding = padding;
-    RebuildMesh();
+void RectHoleShade::SetTexture(engine::TexturePtr texture) {
+    if (texture == _texture) return;
+    _texture = std::move(texture);
+    SetMaterialDirty();
 }
 
-void RectHoleShade::FocusOn(const engine::RectTransform* target) {
-    if (!target) return;
-    // Through world space, so the target may sit anywhere under the canvas.
-    float inf = std::numeric_limits<float>::infinity();
-    engine::Vector2 min(inf, inf), max(-inf, -inf);
-    for (const engine::Vector3& corner : target->GetWorldCorners()) {
-        engine::Vector3 local = transform()->InverseTransformPoint(corner);
-        min = {std::min(min.x, local.x), std::min(min.y, local.y)};
-        max = {std::max(max.x, local.x), std::max(max.y, local.y)};
-    }
-    _focused = {min.x, min.y, max.x - min.x, max.y - min.y};
-    RebuildMesh();
+void RectHoleShade::SetFocusedRect(engine::Rect rect) {
+    _rect = rect;
+    SetVerticesDirty();
 }
 
-engine::Rect RectHoleShade::HoleRect() const {
-    return Grown(_focused, _padding);
+void RectHoleShade::SetFocusedRectCenter(engine::Vector2 center) {
+    SetFocusedRect(Centered(center, _rect.size()));
+}
+
+void RectHoleShade::SetFocusedRectSize(engine::Vector2 size) {
+    SetFocusedRect({_rect.x, _rect.y, size.x, size.y});
 }
 
 engine::Rect RectHoleShade::MarnigRect() const {
-    return Grown(_focused, _margin);
+    return Grown(_rect, _margin);
 }
 
-void RectHoleShade::RebuildMesh() {
-    _mesh.clear();
-    engine::RectTransform* own = rectTransform();
-    if (!own) return;
-    engine::Rect view = own->rect();
-    engine::Rect hole = HoleRect();
-    // The hole clipped to the shade; a hole outside it leaves the whole shade shaded.
-    float left = std::clamp(hole.xMin(), view.xMin(), view.xMax());
-    float right = std::clamp(hole.xMax(), view.xMin(), view.xMax());
-    float bottom = std::clamp(hole.yMin(), view.yMin(), view.yMax());
-    float top = std::clamp(hole.yMax(), view.yMin(), view.yMax());
-    auto add = [this](float x0, float y0, float x1, float y1) {
-        if (x1 > x0 && y1 > y0) _mesh.push_back({x0, y0, x1 - x0, y1 - y0});
-    };
-    if (right <= left || top <= bottom) {
-        add(view.xMin(), view.yMin(), view.xMax(), view.yMax());
+engine::Rect RectHoleShade::PaddingRect() const {
+    return Grown(_rect, -_padding);
+}
+
+void RectHoleShade::FocusOn(engine::Vector2 center, engine::Vector2 size) {
+    SetFocusedRect(Centered(center, size));
+}
+
+void RectHoleShade::FocusOn(const engine::Transform* target) {
+    if (!target) return;
+    if (const auto* rect = dynamic_cast<const engine::RectTransform*>(target)) {
+        engine::Rect local = rect->rect();
+        engine::Vector3 size = rect->TransformVector({local.width, local.height, 0});
+        engine::Vector3 center = rect->TransformPoint({local.center().x, local.center().y, 0});
+        SetFocusedRect(GetLocalRectFromWorldRect(Centered({center.x, center.y}, {size.x, size.y})));
         return;
     }
-    add(view.xMin(), view.yMin(), view.xMax(), bottom);
-    add(view.xMin(), top, view.xMax(), view.yMax());
-    add(view.xMin(), bottom, left, top);
-    add(right, bottom, view.xMax(), top);
+    engine::Vector3 at = target->position();
+    at.z = 0;
+    engine::Vector3 local = transform()->InverseTransformPoint(at);
+    SetFocusedRectCenter({local.x, local.y});
+}
+
+engine::Rect RectHoleShade::GetLocalRectFromWorldRect(engine::Rect world) const {
+    engine::Vector3 size = transform()->InverseTransformVector({world.width, world.height, 0});
+    engine::Vector3 center = transform()->InverseTransformPoint({world.center().x, world.center().y, 0});
+    return Centered({center.x, center.y}, {size.x, size.y});
+}
+
+engine::TexturePtr RectHoleShade::mainTexture() const {
+    return _texture ? _texture : MaskableGraphic::mainTexture();
+}
+
+void RectHoleShade::OnPopulateMesh(engine::VertexHelper& vh) {
+    vh.Clear();
+    engine::RectTransform* own = rectTransform();
+    engine::Rect o = own ? own->rect() : engine::Rect();
+    engine::Rect m = MarnigRect();
+    engine::Rect p = PaddingRect();
+    engine::Color32 tint(color());
+    auto add = [&](float x, float y, float u, float v) { vh.AddVert({x, y, 0}, tint, {u, v}); };
+    add(o.xMin(), o.yMin(), 0, 0);
+    add(m.xMin(), m.yMin(), 0, 0);
+    add(p.xMin(), p.yMin(), 0.5f, 0.5f);
+    add(p.xMin(), m.yMin(), 0.5f, 0);
+    add(m.xMin(), p.yMin(), 0, 0.5f);
+    add(o.xMin(), o.yMax(), 0, 1);
+    add(m.xMin(), m.yMax(), 0, 1);
+    add(p.xMin(), p.yMax(), 0.5f, 0.5f);
+    add(m.xMin(), p.yMax(), 0, 0.5f);
+    add(p.xMin(), m.yMax(), 0.5f, 1);
+    add(o.xMax(), o.yMax(), 1, 1);
+    add(m.xMax(), m.yMax(), 1, 1);
+    add(p.xMax(), p.yMax(), 0.5f, 0.5f);
+    add(p.xMax(), m.yMax(), 0.5f, 1);
+    add(m.xMax(), p.yMax(), 1, 0.5f);
+    add(o.xMax(), o.yMin(), 1, 0);
+    add(m.xMax(), m.yMin(), 1, 0);
+    add(p.xMax(), p.yMin(), 0.5f, 0.5f);
+    add(p.xMax(), m.yMin(), 0.5f, 0);
+    add(m.xMax(), p.yMin(), 1, 0.5f);
+
+    // One side of the frame: the trapezoid between O and M, the edge strip and the corner halves
+    // between M and P.
+    auto side = [&vh](int a0, int a1, int a2, int a3, int b0, int b1, int b2, int b3) {
+        vh.AddTriangle(a0, b1, a1);
+        vh.AddTriangle(b1, a0, b0);
+        vh.AddTriangle(a1, a3, a2);
+        vh.AddTriangle(b1, b2, b3);
+        vh.AddTriangle(a3, b2, a2);
+        vh.AddTriangle(b2, a3, b3);
+    };
+    side(0, 1, 2, 3, 15, 16, 17, 18);     // bottom
+    side(15, 16, 17, 19, 10, 11, 12, 14);  // right
+    side(10, 11, 12, 13, 5, 6, 7, 9);     // top
+    side(5, 6, 7, 8, 0, 1, 2, 4);         // left
 }
 
 }  // namespace VantiqTools::UI

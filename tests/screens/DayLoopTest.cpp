@@ -34,6 +34,7 @@
 #include "ui/HintsHandler.h"
 #include "ui/InteractionElement.h"
 #include "ui/InteractionElementsHandler.h"
+#include "ui/StoryScreen.h"
 
 namespace {
 
@@ -79,6 +80,17 @@ protected:
         engine::ZeloKit::init(keys);
         return RunUntil<HomeScreen>();
     }
+    // A fresh start tells the story before its first day: a tap a quarter second until it has gone.
+    void PageTheStory() {
+        ASSERT_NE(RunUntil<StoryScreen>(60), nullptr);
+        for (int i = 0; i < 40; ++i) {
+            StoryScreen* story = engine::FindObjectOfType<StoryScreen>();
+            if (!story) return;
+            story->_button->onClick.Raise();
+            Frames(15);
+        }
+        FAIL() << "the story did not close";
+    }
     static int Shown() { return static_cast<int>(HUDManager::Instance()->ActiveElements()); }
 
     testing_support::TempFolder folder;
@@ -94,6 +106,7 @@ TEST_F(DayLoopTest, FromHomeThroughTwoDaysWithTheHudOfEachLevel) {
     ASSERT_NE(home, nullptr);
     home->_nextDayButton->onClick.Raise();
     ASSERT_NE(RunUntil<QuestTrigger>(), nullptr);
+    PageTheStory();
     Frames(2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level_Test");
     EXPECT_EQ(Shown(), 404) << "the first level shows neither the pause button nor the progress";
@@ -204,6 +217,7 @@ TEST_F(DayLoopTest, InALevelTheHudsHintBubbleFollowsItsTextAndArrowsComeFromTheH
     ASSERT_NE(home, nullptr);
     home->_nextDayButton->onClick.Raise();
     ASSERT_NE(RunUntil<QuestTrigger>(), nullptr);
+    PageTheStory();
     Frames(2);
     HUDManager* hud = HUDManager::Instance();
     auto* hints = dynamic_cast<HintsHandler*>(hud->HintsHandler());
@@ -249,6 +263,7 @@ TEST_F(DayLoopTest, InALevelAFingerOnAFreePartOfTheScreenPressesTheStickUnderIt)
         << "under the screens and the HUD";
     home->_nextDayButton->onClick.Raise();
     ASSERT_NE(RunUntil<QuestTrigger>(), nullptr);
+    PageTheStory();
     Frames(60);
     EXPECT_FALSE(stick->_stick->gameObject()->activeSelf());
 

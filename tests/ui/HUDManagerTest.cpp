@@ -332,7 +332,7 @@ TEST_F(HUDManagerTest, ThePauseScreenOpensOnlyWithThePauseButtonAndItsAnswersRea
     ASSERT_TRUE(screen);
     progress.SetNeedIncreaseLevel(true);
     screen->Restart();
-    Frames(game, 3);
+    Seconds(0.5f);
     EXPECT_FALSE(progress.NeedIncreaseLevel());
     EXPECT_EQ(progress.LevelIndex(), 3) << "a restart plays the same day again";
 
@@ -341,7 +341,7 @@ TEST_F(HUDManagerTest, ThePauseScreenOpensOnlyWithThePauseButtonAndItsAnswersRea
     Frames(game, 3);
     ASSERT_TRUE(screen);
     screen->Home();
-    Frames(game, 3);
+    Seconds(0.5f);
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(hud->ActiveElements(), Element::None) << "going home hides the whole HUD";
 }

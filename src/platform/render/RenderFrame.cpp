@@ -15,6 +15,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/MaskableGraphic.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
@@ -226,6 +227,16 @@ public:
                 item.alignment = text->alignment();
                 item.textBounds = LayOut(ScreenRect(item.corners), text->preferredWidth() * Scale(),
                                          text->preferredHeight() * Scale(), text->alignment());
+            } else if (auto* shaped = dynamic_cast<MaskableGraphic*>(graphic)) {
+                item.kind = UIItem::Kind::Mesh;
+                item.texture = shaped->mainTexture();
+                const VertexHelper& mesh = shaped->mesh();
+                for (int index : mesh.indices()) {
+                    if (index < 0 || index >= mesh.currentVertCount()) continue;
+                    const UIMeshVertex& v = mesh.vertices()[static_cast<std::size_t>(index)];
+                    item.triangles.push_back({ScreenPoint(at->TransformPoint(v.position)), v.uv0});
+                }
+                if (item.triangles.size() % 3 != 0) continue;
             } else {
                 continue;
             }
@@ -267,14 +278,15 @@ private:
     std::array<Vector2, 4> Corners(const RectTransform& rect) const {
         std::array<Vector3, 4> world = rect.GetWorldCorners();
         std::array<Vector2, 4> screen;
-        for (int i = 0; i < 4; ++i) {
-            Vector3 p = world[static_cast<std::size_t>(i)];
-            if (_canvas.renderMode() != RenderMode::ScreenSpaceOverlay && _canvas.worldCamera()) {
-                p = _canvas.worldCamera()->WorldToScreenPoint(p);
-            }
-            screen[static_cast<std::size_t>(i)] = Vector2(p.x, p.y);
-        }
+        for (int i = 0; i < 4; ++i) screen[static_cast<std::size_t>(i)] = ScreenPoint(world[static_cast<std::size_t>(i)]);
         return screen;
+    }
+
+    Vector2 ScreenPoint(Vector3 world) const {
+        if (_canvas.renderMode() != RenderMode::ScreenSpaceOverlay && _canvas.worldCamera()) {
+            world = _canvas.worldCamera()->WorldToScreenPoint(world);
+        }
+        return Vector2(world.x, world.y);
     }
 
     static Rect ScreenRect(const std::array<Vector2, 4>& corners) {

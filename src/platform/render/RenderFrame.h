@@ -55,8 +55,14 @@ struct LightItem {
     float range = 10;
 };
 
+// A corner of an interface triangle, in screen pixels.
+struct UIVertex {
+    Vector2 position;
+    Vector2 uv;
+};
+
 struct UIItem {
-    enum class Kind { Image, RawImage, Text };
+    enum class Kind { Image, RawImage, Text, Mesh };
     Kind kind = Kind::Image;
     // Screen pixels, from the bottom left, counter-clockwise.
     std::array<Vector2, 4> corners;
@@ -69,7 +75,8 @@ struct UIItem {
     float fillAmount = 1;
     int fillOrigin = 0;
     bool fillClockwise = true;
-    std::string text;  // Text
+    std::vector<UIVertex> triangles;  // Mesh: its triangles, three vertices each, in the texture
+    std::string text;                 // Text
     int fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
     Rect textBounds;  // where the laid-out text sits, in screen pixels

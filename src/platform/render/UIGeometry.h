@@ -7,11 +7,6 @@
 
 namespace engine {
 
-struct UIVertex {
-    Vector2 position;
-    Vector2 uv;
-};
-
 // Triangles, three vertices each.
 std::vector<UIVertex> ImageTriangles(const UIItem& item);
 

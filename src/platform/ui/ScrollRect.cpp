@@ -6,6 +6,9 @@
 #include "platform/render/SpriteTraits.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/Time.h"
 
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -113,6 +116,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
             view, eventData.position, eventData.pressEventCamera(), _pointerStart))
         return;
     _contentStart = _content->anchoredPosition();
+    _velocity = {};
     _dragging = true;
 }
 
@@ -123,14 +127,40 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(view, eventData.position,
                                                                   eventData.pressEventCamera(), local))
         return;
+    Vector2 before = _content ? _content->anchoredPosition() : Vector2();
     MoveContent(_contentStart + (local - _pointerStart));
+    if (float dt = Time::unscaledDeltaTime(); _content && dt > 0)
+        _velocity = (_content->anchoredPosition() - before) / dt;
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
     if (!_dragging) return;
     _dragging = false;
+    if (!_inertia) _velocity = {};
     if (_movementType == MovementType::Elastic && _content)
         MoveContent(_content->anchoredPosition() + ClampOffset(_content->anchoredPosition()));
+}
+
+void ScrollRect::SetInertia(bool value) {
+    _inertia = value;
+    if (!value) _velocity = {};
+}
+
+void ScrollRect::LateUpdate() {
+    if (_dragging || !_inertia || !_content || _velocity == Vector2()) return;
+    float dt = Time::unscaledDeltaTime();
+    if (dt <= 0) return;
+    _velocity *= std::pow(std::clamp(_decelerationRate, 0.0f, 1.0f), dt);
+    if (_velocity.magnitude() < 1) {
+        _velocity = {};
+        return;
+    }
+    Vector2 before = _content->anchoredPosition();
+    Vector2 next = before + _velocity * dt;
+    // Restricted content glides up to its edge and no further.
+    if (_movementType != MovementType::Unrestricted) next += ClampOffset(next);
+    MoveContent(next);
+    if (_content->anchoredPosition() == before) _velocity = {};
 }
 
 void ScrollRect::Describe(json::Members<ScrollRect>& m) {
@@ -138,7 +168,9 @@ void ScrollRect::Describe(json::Members<ScrollRect>& m) {
         .Field("_viewport", &ScrollRect::_viewport)
         .Field("_horizontal", &ScrollRect::_horizontal)
         .Field("_vertical", &ScrollRect::_vertical)
-        .Field("_movementType", &ScrollRect::_movementType);
+        .Field("_movementType", &ScrollRect::_movementType)
+        .Field("_inertia", &ScrollRect::_inertia)
+        .Field("_decelerationRate", &ScrollRect::_decelerationRate);
 }
 
 HOUSEDAYS_COMPONENT(ScrollRect);

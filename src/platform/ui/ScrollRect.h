@@ -2,7 +2,9 @@
 // A scroll view: dragging moves its content inside the viewport along the allowed axes. Clamped
 // content never leaves the viewport's edges; elastic content may be dragged past them and is put
 // back at the edge when the drag ends; unrestricted content goes anywhere. The normalized position
-// is 0 at the left or bottom end and 1 at the right or top end of the scroll range.
+// is 0 at the left or bottom end and 1 at the right or top end of the scroll range. With inertia on
+// (off unless a scene switches it on, as the game's scroll views always were), released content glides on at the speed it was dragged, slowing by the deceleration rate (the
+// share of speed left after a second of unscaled time) until it is below a pixel a second.
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/ui/EventInterfaces.h"
@@ -33,6 +35,12 @@ public:
     void SetVertical(bool value) { _vertical = value; }
     MovementType movementType() const { return _movementType; }
     void SetMovementType(MovementType type) { _movementType = type; }
+    bool inertia() const { return _inertia; }
+    // Off also stops a glide under way.
+    void SetInertia(bool value);
+    float decelerationRate() const { return _decelerationRate; }
+    void SetDecelerationRate(float rate) { _decelerationRate = rate; }
+    Vector2 velocity() const { return _velocity; }
 
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 value);
@@ -45,6 +53,7 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
+    void LateUpdate() override;
 
 private:
     struct Extents {
@@ -61,6 +70,9 @@ private:
     bool _horizontal = true;
     bool _vertical = true;
     MovementType _movementType = MovementType::Elastic;
+    bool _inertia = false;
+    float _decelerationRate = 0.135f;
+    Vector2 _velocity;
     bool _dragging = false;
     Vector2 _pointerStart;
     Vector2 _contentStart;

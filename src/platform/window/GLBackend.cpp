@@ -318,6 +318,11 @@ void GLBackend::Draw(const RenderFrame& frame) {
                                       Vector2(x + w, y)};
                     placed.filled = false;
                     triangles = ImageTriangles(placed);
+                } else if (item.kind == UIItem::Kind::Mesh) {
+                    triangles = item.triangles;
+                    auto render = std::dynamic_pointer_cast<RenderTexture>(item.texture);
+                    texture = render ? gl.textures.Render(render)
+                                     : item.texture ? gl.textures.Sprite(item.texture->name()) : nullptr;
                 } else {
                     triangles = ImageTriangles(item);
                     texture = item.kind == UIItem::Kind::RawImage
