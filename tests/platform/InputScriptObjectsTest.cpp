@@ -54,10 +54,12 @@ struct TapCase {
 class ScriptedTargetTaps : public ScriptedObjectTest, public ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(ScriptedTargetTaps, AtItsCentreOnlyWhenATapWouldReachIt) {
+    // The case may take the button away; its object stays.
+    GameObject* object = next->gameObject();
     GetParam().arrange(*this, next);
     Frames(engine);
     GameObject* found = ScriptedTarget::Find("Main", "Next");
-    ASSERT_EQ(found, next->gameObject());
+    ASSERT_EQ(found, object);
     auto point = ScriptedTarget::TapPoint(*found);
     EXPECT_EQ(point.has_value(), GetParam().tappable) << GetParam().what;
     if (point) {
