@@ -64,8 +64,17 @@ void RateAppScreen::OnLoaded(std::nullptr_t) {
             .SetTarget(this);
     }
     if (_contentCanvasGroup) {
+        // Its buttons take taps once the panel has grown: a tap on a button still growing would miss it.
         _contentCanvasGroup->SetAlpha(0);
+        _contentCanvasGroup->SetInteractable(false);
         engine::DOFade(_contentCanvasGroup.get(), 1.0f, kContentShowDuration).SetUpdate(true).SetTarget(this);
+        engine::Tweens::NewSequence()
+            .AppendInterval(kPanelDuration)
+            .AppendCallback([group = _contentCanvasGroup] {
+                if (group) group->SetInteractable(true);
+            })
+            .SetUpdate(true)
+            .SetTarget(this);
     }
 }
 

@@ -91,8 +91,15 @@ void SettingsScreen::OnLoaded(Parameters parameters) {
     const float duration = showHideDuration;
     if (_shadow) engine::DOFade(_shadow.get(), kShadowAlpha, duration).SetUpdate(true).SetTarget(this);
     if (_contentCanvasGroup) {
+        // Busy while it pops in: a tap on a control that is still growing would miss it.
         _contentCanvasGroup->SetAlpha(0);
-        engine::DOFade(_contentCanvasGroup.get(), 1.0f, duration).SetUpdate(true).SetTarget(this);
+        _contentCanvasGroup->SetInteractable(false);
+        engine::DOFade(_contentCanvasGroup.get(), 1.0f, duration)
+            .SetUpdate(true)
+            .SetTarget(this)
+            .OnComplete([group = _contentCanvasGroup] {
+                if (group) group->SetInteractable(true);
+            });
     }
     if (_back) {
         _back->SetLocalScale(engine::Vector3::zero());
@@ -148,8 +155,10 @@ void SettingsScreen::VibroSwitch() {
 void SettingsScreen::Close(Result result) {
     if (_closing) return;
     _closing = true;
-    // The pop-in may still be playing: the hide takes over from where it is.
+    // The pop-in may still be playing: the hide takes over from where it is, and the switches
+    // answer while it plays.
     engine::Tweens::Kill(this);
+    if (_contentCanvasGroup) _contentCanvasGroup->SetInteractable(true);
     const float duration = showHideDuration;
     if (_shadow) engine::DOFade(_shadow.get(), 0.0f, duration).SetUpdate(true).SetTarget(this);
     if (_contentCanvasGroup)

@@ -71,9 +71,14 @@ protected:
 
 TEST_F(RateAppScreenTest, ItPopsInOnRealTimeWhileTheGameIsStopped) {
     engine::Time::SetTimeScale(0);
-    RateAppScreen* screen = Open();
-    engine::Time::SetTimeScale(1);
+    RateAppScreen::Show([this](std::nullptr_t) { ++closed; });
+    Frames(game, 2);
+    RateAppScreen* screen = UIScreenLayout::FindScreen<RateAppScreen>();
     ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->_openStoreButton->IsInteractable()) << "no taps on a panel still growing";
+    Play(0.4f);
+    engine::Time::SetTimeScale(1);
+    EXPECT_TRUE(screen->_openStoreButton->IsInteractable());
     EXPECT_EQ(screen->_shade->color(), RateAppScreen::ShadowColorShow);
     EXPECT_FLOAT_EQ(screen->_content->localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(screen->_contentCanvasGroup->alpha(), 1.0f);

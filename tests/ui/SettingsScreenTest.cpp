@@ -169,15 +169,18 @@ TEST_F(SettingsScreenTest, TwoTapsOnASwitchRestoreTheSavedFlagAndThePicture) {
 TEST_F(SettingsScreenTest, TheBackKeyClosesOnceAndHoldsTheKeyUntilTheSceneIsGone) {
     auto* lower = engine::GameObject::Create("Lower")->AddComponent<LowerBackHandler>();
     BackButtonStack::Instance().Add(lower);
-    SettingsScreen* screen = Open(Type::Pause);
-    ASSERT_NE(screen, nullptr);
 
-    // Busy: the key is swallowed and the screen stays.
-    screen->_contentCanvasGroup->SetInteractable(false);
+    // Busy while it pops in: its controls take no taps and the key is swallowed.
+    SettingsScreen::Show(SettingsScreen::Parameters{Type::Pause},
+                         [this](SettingsScreen::Result r) { answers.push_back(r.Type); });
+    Frames(game, 2);
+    SettingsScreen* screen = UIScreenLayout::FindScreen<SettingsScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->_buttonMusic->IsInteractable());
     engine::Keyboard::InjectPress(engine::KeyCode::Escape);
     Play(0.5f);
     EXPECT_FALSE(Gone());
-    screen->_contentCanvasGroup->SetInteractable(true);
+    EXPECT_TRUE(screen->_buttonMusic->IsInteractable());
 
     engine::Keyboard::InjectPress(engine::KeyCode::Escape);
     Frames(game, 3);
