@@ -39,15 +39,17 @@ void BoxBlur(const RenderTexture& source, RenderTexture& target, int stepX, int 
             }
             constexpr int taps = 2 * kRadius + 1;
             auto mean = [](int total) { return static_cast<std::uint8_t>((total + taps / 2) / taps); };
-            out[static_cast<std::size_t>(y * tw + x)] = Color32(mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3]));
+            out[static_cast<std::size_t>(y * tw + x)] =
+                Color32(mean(sum[0]), mean(sum[1]), mean(sum[2]), mean(sum[3]));
         }
     }
 }
 
 const bool kRegistered = engine::ShaderPasses::Register(
-    std::string(PostprocessingBlur::kBlurShader),
-    {[](const RenderTexture& source, RenderTexture& target, const Material&) { BoxBlur(source, target, 1, 0); },
-     [](const RenderTexture& source, RenderTexture& target, const Material&) { BoxBlur(source, target, 0, 1); }});
+    std::string(PostprocessingBlur::kBlurShader), {[](const RenderTexture& source, RenderTexture& target,
+                                                      const Material&) { BoxBlur(source, target, 1, 0); },
+                                                   [](const RenderTexture& source, RenderTexture& target,
+                                                      const Material&) { BoxBlur(source, target, 0, 1); }});
 
 }  // namespace
 

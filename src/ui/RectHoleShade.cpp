@@ -125,10 +125,10 @@ void RectHoleShade::OnPopulateMesh(engine::VertexHelper& vh) {
         vh.AddTriangle(a3, b2, a2);
         vh.AddTriangle(b2, a3, b3);
     };
-    side(0, 1, 2, 3, 15, 16, 17, 18);     // bottom
+    side(0, 1, 2, 3, 15, 16, 17, 18);      // bottom
     side(15, 16, 17, 19, 10, 11, 12, 14);  // right
-    side(10, 11, 12, 13, 5, 6, 7, 9);     // top
-    side(5, 6, 7, 8, 0, 1, 2, 4);         // left
+    side(10, 11, 12, 13, 5, 6, 7, 9);      // top
+    side(5, 6, 7, 8, 0, 1, 2, 4);          // left
 }
 
 }  // namespace VantiqTools::UI

@@ -107,7 +107,8 @@ TEST_F(TutorialRectHighlighterTest, TheTextMovesOffTheHoleWhereThereIsRoom) {
         EXPECT_EQ(highlighter->_shade->FocusedRect(),
                   Rect(c.at.x - c.size.x / 2, c.at.y - c.size.y / 2, c.size.x, c.size.y))
             << c.name;
-        EXPECT_EQ(highlighter->_shade->PaddingRect().width, c.size.x - 20) << "the padding insets the clear hole";
+        EXPECT_EQ(highlighter->_shade->PaddingRect().width, c.size.x - 20)
+            << "the padding insets the clear hole";
         highlighter->Hide();
     }
 }

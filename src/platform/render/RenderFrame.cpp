@@ -278,7 +278,8 @@ private:
     std::array<Vector2, 4> Corners(const RectTransform& rect) const {
         std::array<Vector3, 4> world = rect.GetWorldCorners();
         std::array<Vector2, 4> screen;
-        for (int i = 0; i < 4; ++i) screen[static_cast<std::size_t>(i)] = ScreenPoint(world[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < 4; ++i)
+            screen[static_cast<std::size_t>(i)] = ScreenPoint(world[static_cast<std::size_t>(i)]);
         return screen;
     }
 

@@ -3,8 +3,9 @@
 // content never leaves the viewport's edges; elastic content may be dragged past them and is put
 // back at the edge when the drag ends; unrestricted content goes anywhere. The normalized position
 // is 0 at the left or bottom end and 1 at the right or top end of the scroll range. With inertia on
-// (off unless a scene switches it on, as the game's scroll views always were), released content glides on at the speed it was dragged, slowing by the deceleration rate (the
-// share of speed left after a second of unscaled time) until it is below a pixel a second.
+// (off unless a scene switches it on, as the game's scroll views always were), released content glides on at
+// the speed it was dragged, slowing by the deceleration rate (the share of speed left after a second of
+// unscaled time) until it is below a pixel a second.
 #include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/ui/EventInterfaces.h"

@@ -24,7 +24,9 @@ public:
     }
     int currentVertCount() const { return static_cast<int>(_vertices.size()); }
     int currentIndexCount() const { return static_cast<int>(_indices.size()); }
-    void AddVert(Vector3 position, Color32 color, Vector2 uv0) { _vertices.push_back({position, color, uv0}); }
+    void AddVert(Vector3 position, Color32 color, Vector2 uv0) {
+        _vertices.push_back({position, color, uv0});
+    }
     void AddTriangle(int a, int b, int c) { _indices.insert(_indices.end(), {a, b, c}); }
 
     const std::vector<UIMeshVertex>& vertices() const { return _vertices; }

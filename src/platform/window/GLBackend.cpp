@@ -321,8 +321,9 @@ void GLBackend::Draw(const RenderFrame& frame) {
                 } else if (item.kind == UIItem::Kind::Mesh) {
                     triangles = item.triangles;
                     auto render = std::dynamic_pointer_cast<RenderTexture>(item.texture);
-                    texture = render ? gl.textures.Render(render)
-                                     : item.texture ? gl.textures.Sprite(item.texture->name()) : nullptr;
+                    texture = render         ? gl.textures.Render(render)
+                              : item.texture ? gl.textures.Sprite(item.texture->name())
+                                             : nullptr;
                 } else {
                     triangles = ImageTriangles(item);
                     texture = item.kind == UIItem::Kind::RawImage
