@@ -54,10 +54,12 @@ struct TapCase {
 class ScriptedTargetTaps : public ScriptedObjectTest, public ::testing::WithParamInterface<TapCase> {};
 
 TEST_P(ScriptedTargetTaps, AtItsCentreOnlyWhenATapWouldReachIt) {
+    // The case may take the button away; its object stays.
+    GameObject* object = next->gameObject();
     GetParam().arrange(*this, next);
     Frames(engine);
     GameObject* found = ScriptedTarget::Find("Main", "Next");
-    ASSERT_EQ(found, next->gameObject());
+    ASSERT_EQ(found, object);
     auto point = ScriptedTarget::TapPoint(*found);
     EXPECT_EQ(point.has_value(), GetParam().tappable) << GetParam().what;
     if (point) {
@@ -113,9 +115,9 @@ TEST_F(ScriptedObjectTest, TapObjectWaitsUntilItCanBeTappedThenTapsAndAnchorsLat
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(player.WaitingLine(), 1);
     next->SetInteractable(true);
-    Frames(engine, 2, 0.1f);
-    // Tapped in frame 11 (down) and 12 (up, the click).
-    EXPECT_EQ(clicks, std::vector<int>{12});
+    Frames(engine, 3, 0.1f);
+    // Tappable in frame 11 and still so in 12: down in 12, up (the click) in 13.
+    EXPECT_EQ(clicks, std::vector<int>{13});
     EXPECT_EQ(player.WaitingLine(), 2);
     bool backSeen = false;
     int backFrame = 0;
@@ -125,7 +127,19 @@ TEST_F(ScriptedObjectTest, TapObjectWaitsUntilItCanBeTappedThenTapsAndAnchorsLat
         backFrame = Time::frameCount();
     }
     EXPECT_TRUE(backSeen);
-    EXPECT_NEAR(backFrame, 16, 1) << "0.5 s after the tap in frame 11";
+    EXPECT_NEAR(backFrame, 17, 1) << "0.5 s after the tap in frame 12";
+    EXPECT_TRUE(player.Finished());
+}
+
+TEST_F(ScriptedObjectTest, AControlStillBeingPlacedIsTappedOnceItHoldsStill) {
+    // A pop-up scaling in: the button's centre moves every frame until frame 5.
+    auto* rect = next->GetComponent<RectTransform>();
+    InputScriptPlayer player(Script("tap-object Main/Next"));
+    for (int frame = 1; frame <= 8; ++frame) {
+        if (frame <= 5) rect->SetAnchoredPosition({0, 20.0f * static_cast<float>(frame)});
+        Frames(engine, 1, 0.1f);
+    }
+    EXPECT_EQ(clicks, std::vector<int>{7}) << "still in frames 5 and 6: down in 6, the click in 7";
     EXPECT_TRUE(player.Finished());
 }
 
@@ -138,9 +152,9 @@ TEST_F(ScriptedObjectTest, PageTapsEveryQuarterSecondUntilNoneIsLeft) {
         Script("page Main/Next\n"
                "0 quit"));
     for (int frame = 0; frame < 60 && !Application::isQuitRequested(); ++frame) Frames(engine, 1, 0.05f);
-    EXPECT_EQ(clicks, (std::vector<int>{2, 7, 12})) << "taps down in frames 1, 6 and 11, 0.25 s apart";
+    EXPECT_EQ(clicks, (std::vector<int>{3, 8, 13})) << "taps down in frames 2, 7 and 12, 0.25 s apart";
     EXPECT_TRUE(player.Finished());
-    EXPECT_EQ(Time::frameCount(), 16) << "gone at the tick of frame 16, where the quit follows at once";
+    EXPECT_EQ(Time::frameCount(), 17) << "gone at the tick of frame 17, where the quit follows at once";
 }
 
 TEST_F(ScriptedObjectTest, AWaitLongerThanItsTimeoutEndsTheRunAtItsLine) {
@@ -152,7 +166,7 @@ TEST_F(ScriptedObjectTest, AWaitLongerThanItsTimeoutEndsTheRunAtItsLine) {
     EXPECT_TRUE(Application::isQuitRequested());
     EXPECT_TRUE(player.TimedOut());
     EXPECT_EQ(player.WaitingLine(), 2);
-    EXPECT_EQ(Time::frameCount(), 12) << "met in frame 1; more than 1 s later in frame 12";
+    EXPECT_EQ(Time::frameCount(), 13) << "met in frame 2; more than 1 s later in frame 13";
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 constexpr double kToleranceSeconds = 1e-6;
 // How often a page command taps while what it pages is still there.
 constexpr double kPageSeconds = 0.25;
+// How far a control may drift between two frames and still be held still.
+constexpr float kStillPixels = 0.5f;
 
 }  // namespace
 
@@ -84,14 +86,17 @@ bool InputScriptPlayer::Carry(const InputScript::Command& command) {
 bool InputScriptPlayer::CarryObjectWait(const InputScript::Command& command) {
     using Action = InputScript::Action;
     double now = Time::timeAsDouble();
-    if (_paging && now + kToleranceSeconds < _pageTapSeconds + kPageSeconds) return CheckTimeout(command);
     GameObject* object = ScriptedTarget::Find(command.scene, command.object);
-    if (_paging && !object) {
-        _paging = false;
-        _anchorSeconds = now;
-        return true;
+    // Looked at in every frame, so that a tap is due as soon as it has held still.
+    std::optional<Vector2> point = SettledTapPoint(object);
+    if (_paging) {
+        if (now + kToleranceSeconds < _pageTapSeconds + kPageSeconds) return CheckTimeout(command);
+        if (!object) {
+            _paging = false;
+            _anchorSeconds = now;
+            return true;
+        }
     }
-    std::optional<Vector2> point = object ? ScriptedTarget::TapPoint(*object) : std::nullopt;
     if (!point) return CheckTimeout(command);
     _anchorSeconds = now;
     if (command.action == Action::WaitObject) return true;
@@ -110,6 +115,16 @@ bool InputScriptPlayer::CheckTimeout(const InputScript::Command& command) {
         Application::Quit();
     }
     return false;
+}
+
+std::optional<Vector2> InputScriptPlayer::SettledTapPoint(GameObject* object) {
+    std::optional<Vector2> point = object ? ScriptedTarget::TapPoint(*object) : std::nullopt;
+    bool settled = point && _seen.get() == object && _seenFrame + 1 == Time::frameCount() &&
+                   Vector2::Distance(*point, _seenPoint) < kStillPixels;
+    _seen = point ? object : nullptr;
+    _seenPoint = point.value_or(Vector2());
+    _seenFrame = Time::frameCount();
+    return settled ? point : std::nullopt;
 }
 
 void InputScriptPlayer::Tap(Vector2 position) {

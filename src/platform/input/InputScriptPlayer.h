@@ -4,12 +4,18 @@
 // time reaches T after its anchor. A wait is met by a load of its scene since the last timed command
 // was carried out (or since the start, where the scenes already loaded count), and each load meets one
 // wait: a wait after a tap waits for a load the tap may have caused, never for one that came before.
+// An object counts as tappable once it has been so at the same point in two frames in a row: a tap
+// spans two frames, and a control that is still being placed (a pop-up scaling in) would lose it.
 // An object wait that lasts longer than its timeout stops the script and asks the game to quit.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Vector.h"
 #include "platform/input/InputScript.h"
 
 namespace engine {
@@ -35,6 +41,8 @@ private:
     // Stops the script when the wait has outlasted its timeout; never done.
     bool CheckTimeout(const InputScript::Command& command);
     void Tap(Vector2 position);
+    // Where the object can be tapped, once it has held still there since the frame before.
+    std::optional<Vector2> SettledTapPoint(GameObject* object);
 
     InputScript _script;
     std::size_t _next = 0;
@@ -45,6 +53,10 @@ private:
     bool _paging = false;
     double _pageTapSeconds = 0;
     bool _timedOut = false;
+    // What was tappable where in the last frame that looked.
+    Ref<GameObject> _seen;
+    Vector2 _seenPoint;
+    int _seenFrame = -1;
     // Scenes loaded that no wait has taken yet.
     std::vector<std::string> _loads;
     Subscription _step;
