@@ -10,6 +10,7 @@
 #include "level/HUDManagerServices.h"
 #include "level/HintArrow.h"
 #include "level/HintArrowFactory.h"
+#include "level/HintArrowRig.h"
 #include "level/InteractionElementsHandlerServices.h"
 #include "level/InteractionSettings.h"
 #include "level/ObjectsInteractionsHandler.h"
@@ -104,7 +105,7 @@ protected:
         auto* hudObject = engine::GameObject::Create("HUD");
         elements = hudObject->AddComponent<FakeElements>();
         hudObject->AddComponent<FakeHUD>()->elements = elements;
-        BuildArrowFactory();
+        arrowFactory = testing_support::BuildHintArrowFactory(engine);
         mesh = engine::Meshes::Build("TestBox", {{"Cube", {}, {0.4f, 0.4f, 0.4f}}});
     }
 
@@ -150,21 +151,6 @@ protected:
     FakeElements* elements = nullptr;
     HintArrowFactory* arrowFactory = nullptr;
     engine::MeshPtr mesh;
-
-private:
-    void BuildArrowFactory() {
-        using namespace testing_support;
-        engine::Canvas* canvas = CreateCanvas("Canvas", 0);
-        engine::RectTransform* area = CreateRect("Arrows", canvas->transform());
-        arrowFactory = area->gameObject()->AddComponent<HintArrowFactory>();
-        engine::GameObject* root = engine.BuildPrefab([] {
-            engine::RectTransform* rect = CreateRect("HintArrow", nullptr, {80, 80});
-            auto* arrow = rect->gameObject()->AddComponent<HintArrow>();
-            arrow->_image = rect->gameObject()->AddComponent<engine::Image>();
-            return rect->gameObject();
-        });
-        arrowFactory->SetTemplate(root->GetComponent<HintArrow>());
-    }
 };
 
 }  // namespace carrying

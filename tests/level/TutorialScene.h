@@ -13,6 +13,7 @@
 #include "foundation/IGameplayCamera.h"
 #include "level/HintArrow.h"
 #include "level/HintArrowFactory.h"
+#include "level/HintArrowRig.h"
 #include "level/JoystickServices.h"
 #include "level/PortableObject.h"
 #include "level/PortableObjectInteractionTutorial.h"
@@ -94,7 +95,7 @@ protected:
         engine::SdkStandIn::ClearTrackedCalls();
         hud = engine::GameObject::Create("HUD")->AddComponent<TutorialHUD>();
         stick = engine::GameObject::Create("Joystick")->AddComponent<TutorialStick>();
-        BuildArrowFactory();
+        arrowFactory = testing_support::BuildHintArrowFactory(engine);
         auto* view = Object("GameplayCamera", {0, 10, -10});
         view->AddComponent<TutorialCamera>()->camera = view->AddComponent<engine::Camera>();
         BuildHighlighter();
@@ -181,19 +182,6 @@ protected:
     Hero* hero = nullptr;
 
 private:
-    void BuildArrowFactory() {
-        using namespace testing_support;
-        engine::Canvas* canvas = CreateCanvas("Canvas", 0);
-        engine::RectTransform* area = CreateRect("Arrows", canvas->transform());
-        arrowFactory = area->gameObject()->AddComponent<HintArrowFactory>();
-        engine::GameObject* root = engine.BuildPrefab([] {
-            engine::RectTransform* rect = CreateRect("HintArrow", nullptr, {80, 80});
-            auto* arrow = rect->gameObject()->AddComponent<HintArrow>();
-            arrow->_image = rect->gameObject()->AddComponent<engine::Image>();
-            return rect->gameObject();
-        });
-        arrowFactory->SetTemplate(root->GetComponent<HintArrow>());
-    }
     void BuildHighlighter() {
         using namespace testing_support;
         engine::Canvas* canvas = CreateCanvas("Overlay", 10);

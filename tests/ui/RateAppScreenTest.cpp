@@ -14,6 +14,7 @@
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/storage/DataFolder.h"
 #include "support/TempFolder.h"
+#include "ui/AuthoredScreenTest.h"
 #include "ui/RateAppScreen.h"
 #include "ui/ScreenTestKit.h"
 #include "ui/UIScreenLayout.h"
@@ -24,16 +25,8 @@ using testing_support::Frames;
 
 enum class Press { Store, Close, Back };
 
-class RateAppScreenTest : public ::testing::Test {
+class RateAppScreenTest : public AuthoredScreenTest {
 protected:
-    RateAppScreenTest() {
-        engine::DataFolder::Set(folder.Path());
-        EXPECT_TRUE(
-            engine::ContentLibrary::Mount(std::filesystem::path(__FILE__).parent_path() / "../../content"));
-        main.Load();
-        Frames(game);
-    }
-
     RateAppScreen* Open() {
         RateAppScreen::Show([this](std::nullptr_t) { ++closed; });
         Play(0.4f);
@@ -63,9 +56,6 @@ protected:
         return count;
     }
 
-    testing_support::TempFolder folder;
-    engine::Engine game;
-    testing_support::MainScene main;
     int closed = 0;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransformUtility.h"
 #include "services/BackButtonStack.h"
 #include "support/TempFolder.h"
+#include "ui/AuthoredScreenTest.h"
 #include "ui/ScreenTestKit.h"
 #include "ui/SettingsScreen.h"
 #include "ui/UIScreenLayout.h"
@@ -35,23 +36,8 @@ public:
     void OnBackButtonPressed(IBackButtonPressedEventArgs&) override { ++presses; }
 };
 
-class SettingsScreenTest : public ::testing::Test {
+class SettingsScreenTest : public AuthoredScreenTest {
 protected:
-    SettingsScreenTest() {
-        engine::DataFolder::Set(folder.Path());
-        SettingsOverrideGate::Pass();
-        GameDataManager::ResetInstance();
-        EXPECT_TRUE(
-            engine::ContentLibrary::Mount(std::filesystem::path(__FILE__).parent_path() / "../../content"));
-        main.Load();
-        Frames(game);
-    }
-    ~SettingsScreenTest() override {
-        GameDataManager::ResetInstance();
-        SettingsOverrideGate::Reset();
-        engine::KeyValueStore::CloseCurrent();
-    }
-
     // Opens the screen and lets it pop in; every answer it gives lands in `answers`.
     SettingsScreen* Open(Type type) {
         SettingsScreen::Show(SettingsScreen::Parameters{type},
@@ -73,9 +59,6 @@ protected:
             game, engine::RectTransformUtility::WorldToScreenPoint(main.uiCamera->Camera(), middle));
     }
 
-    testing_support::TempFolder folder;
-    engine::Engine game;
-    testing_support::MainScene main;
     std::vector<Result> answers;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/TempFolder.h"
+#include "ui/AuthoredScreenTest.h"
 #include "ui/ScreenTestKit.h"
 #include "ui/StartScreen.h"
 #include "ui/UIScreenLayout.h"
@@ -22,26 +23,10 @@ namespace {
 
 using testing_support::Frames;
 
-class StartScreenTest : public ::testing::Test {
+class StartScreenTest : public AuthoredScreenTest {
 protected:
-    StartScreenTest() {
-        engine::DataFolder::Set(folder.Path());
-        SettingsOverrideGate::Pass();
-        GameDataManager::ResetInstance();
-        engine::SdkStandIn::ClearTrackedCalls();
-        EXPECT_TRUE(
-            engine::ContentLibrary::Mount(std::filesystem::path(__FILE__).parent_path() / "../../content"));
-        main.Load();
-        Frames(game);
-        // Nothing of the screen may depend on game time.
-        engine::Time::SetTimeScale(0);
-    }
-    ~StartScreenTest() override {
-        engine::Time::SetTimeScale(1);
-        GameDataManager::ResetInstance();
-        SettingsOverrideGate::Reset();
-        engine::KeyValueStore::CloseCurrent();
-    }
+    // Nothing of the screen may depend on game time.
+    StartScreenTest() { engine::Time::SetTimeScale(0); }
 
     // Opens the screen; the loading frame is where its time starts.
     StartScreen* Open() {
@@ -61,9 +46,6 @@ protected:
         return sent;
     }
 
-    testing_support::TempFolder folder;
-    engine::Engine game;
-    testing_support::MainScene main;
     int closed = 0;
 };
 

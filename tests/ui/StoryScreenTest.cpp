@@ -19,6 +19,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/TempFolder.h"
+#include "ui/AuthoredScreenTest.h"
 #include "ui/ScreenTestKit.h"
 #include "ui/StoryScreen.h"
 #include "ui/UIScreenLayout.h"
@@ -35,25 +36,8 @@ GameSettings::StoryDialog Dialog(const std::vector<std::string>& lines) {
     return dialog;
 }
 
-class StoryScreenTest : public ::testing::Test {
+class StoryScreenTest : public AuthoredScreenTest {
 protected:
-    StoryScreenTest() {
-        engine::DataFolder::Set(folder.Path());
-        SettingsOverrideGate::Pass();
-        GameDataManager::ResetInstance();
-        engine::SdkStandIn::ClearTrackedCalls();
-        EXPECT_TRUE(
-            engine::ContentLibrary::Mount(std::filesystem::path(__FILE__).parent_path() / "../../content"));
-        main.Load();
-        Frames(game);
-    }
-    ~StoryScreenTest() override {
-        engine::Time::SetTimeScale(1);
-        GameDataManager::ResetInstance();
-        SettingsOverrideGate::Reset();
-        engine::KeyValueStore::CloseCurrent();
-    }
-
     // Opens the story through the opener the interface installs, on the day of `levelIndex`.
     StoryScreen* Open(const std::vector<std::string>& lines, int levelIndex = 0) {
         GameStatistics::Instance().SetLevelIndex(levelIndex);
@@ -76,9 +60,6 @@ protected:
         return steps;
     }
 
-    testing_support::TempFolder folder;
-    engine::Engine game;
-    testing_support::MainScene main;
     int closed = 0;
 };
 
