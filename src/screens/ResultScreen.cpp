@@ -13,6 +13,7 @@
 #include "platform/Time.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
+#include "platform/routines/Waits.h"
 #include "platform/sdk/ZeloKit.h"
 #include "platform/tween/FillAndTurnTweens.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -81,6 +82,15 @@ void ShowButtonGroup(engine::CanvasGroup* group, const void* owner) {
     if (!group) return;
     ShowTransform(group->transform(), owner);
     engine::DOFade(group, 1.0f, kShowDuration).SetEase(Ease::OutBack).SetUpdate(true).SetId(owner);
+}
+
+// Holds until `seconds` of real time have passed since `start`: the show's steps keep to their
+// timeline, however the frames fall, instead of each wait adding its own frame.
+// (A frame that ends on the point itself counts, whatever the rounding of the written times.)
+engine::WaitUntil At(double start, double seconds) {
+    constexpr double kRounding = 1e-4;
+    return engine::WaitUntil(
+        [start, seconds] { return engine::Time::realtimeSinceStartup() - start >= seconds - kRounding; });
 }
 
 // The label of a late decline button.
@@ -206,13 +216,14 @@ void ResultScreen::PrepareWinScreenToShow() {
 }
 
 engine::Routine ResultScreen::ShowWinScreen(engine::Ref<ResultScreen> self) {
+    const double start = engine::Time::realtimeSinceStartup();
     const bool chestReward = GameStatistics::Instance().ChestProgress() >= kChestFull;
-    co_yield engine::WaitForSecondsRealtime(0.1f);
+    co_yield At(start, 0.1f);
     if (!self) co_return;
     if (self->_touchBlocker && !self->_closing) self->_touchBlocker->SetActive(false);
     if (self->_confetti) self->_confetti->Show();
     ShowText(self->_goodWork.get(), self.get());
-    co_yield engine::WaitForSecondsRealtime(1.8f);
+    co_yield At(start, 1.9f);
     if (!self) co_return;
     if (engine::Text* goodWork = self->_goodWork.get()) {
         engine::DOScale(goodWork->transform(), 0.0f, kHideDuration)
@@ -221,19 +232,19 @@ engine::Routine ResultScreen::ShowWinScreen(engine::Ref<ResultScreen> self) {
             .SetId(self.get());
         engine::DOFade(goodWork, 0.0f, kHideDuration).SetEase(Ease::InBack).SetUpdate(true).SetId(self.get());
     }
-    co_yield engine::WaitForSecondsRealtime(0.2f);
+    co_yield At(start, 2.1f);
     if (!self) co_return;
     if (self->_shadow)
         engine::DOColor(self->_shadow.get(), shadowColorShow, kShowDuration)
             .SetUpdate(true)
             .SetId(self.get());
-    co_yield engine::WaitForSecondsRealtime(0.1f);
+    co_yield At(start, 2.2f);
     if (!self) co_return;
     ShowText(self->_dayText.get(), self.get());
-    co_yield engine::WaitForSecondsRealtime(0.2f);
+    co_yield At(start, 2.4f);
     if (!self) co_return;
     ShowTransform(self->_chestBase.get(), self.get());
-    co_yield engine::WaitForSecondsRealtime(0.3f);
+    co_yield At(start, 2.7f);
     if (!self) co_return;
 
     const int progress = GameStatistics::Instance().ChestProgress();
@@ -254,10 +265,11 @@ void ResultScreen::StartMoneyButtons() {
 }
 
 engine::Routine ResultScreen::ShowWinScreenButtons(engine::Ref<ResultScreen> self) {
-    co_yield engine::WaitForSecondsRealtime(0.1f);
+    const double start = engine::Time::realtimeSinceStartup();
+    co_yield At(start, 0.1f);
     if (!self) co_return;
     ShowButtonGroup(self->_earnedMoneyGroup.get(), self.get());
-    co_yield engine::WaitForSecondsRealtime(0.1f);
+    co_yield At(start, 0.2f);
     if (!self) co_return;
     const int level = self->_screenParameters.Level();
     if (level == 1 || level == 2) {
@@ -265,10 +277,10 @@ engine::Routine ResultScreen::ShowWinScreenButtons(engine::Ref<ResultScreen> sel
         co_return;
     }
     ShowButtonGroup(self->_getButtonGroup.get(), self.get());
-    co_yield engine::WaitForSecondsRealtime(0.1f);
+    co_yield At(start, 0.3f);
     if (!self) co_return;
     ShowButtonGroup(self->_homeButtonGroup.get(), self.get());
-    co_yield engine::WaitForSecondsRealtime(2.0f);
+    co_yield At(start, 2.3f);
     if (!self) co_return;
     if (!self->_noButtonAppearanceBlocked)
         RevealDecline(self->_noButton.get(), self->_noButtonText.get(), self.get());

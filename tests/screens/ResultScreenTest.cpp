@@ -1,17 +1,18 @@
 // The result screen from its authored scene as the level session opens it: the show's timeline, the
-// money and its closes, the x3 and chest offers with their late answers, and the chest's fill.
+// money and its closes, the x3 offer with its late answers, and the chest's fill.
 #include "screens/ResultScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "foundation/GameSettings.h"
 #include "foundation/GameStatistics.h"
 #include "platform/input/ScriptedTarget.h"
+#include "platform/json/Json.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/sdk/ZeloKit.h"
 #include "ui/AuthoredScreenTest.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using Result = ResultScreenServices::Result;
+using testing_support::kFrame;
 
 class ResultScreenTest : public AuthoredScreenTest {
 protected:
@@ -34,7 +36,7 @@ protected:
         engine::SdkStandIn::ClearTrackedCalls();
     }
 
-    // Opens the screen for a won day and runs the frame in which it loads; times count from there.
+    // Opens the screen for a won day; times count from the frame in which it has loaded.
     ResultScreen* Open(int level, int earnMoney = 100, bool showRateApp = false) {
         ResultScreenServices::Parameters parameters;
         parameters.SetIsWin(true);
@@ -44,32 +46,244 @@ protected:
         ResultScreenServices::Instance()->Show(parameters,
                                                [this](Result result) { answers.push_back(result); });
         for (int i = 0; i < 10 && !UIScreenLayout::FindScreen<ResultScreen>(); ++i) Frame();
+        elapsed = 0;
         return UIScreenLayout::FindScreen<ResultScreen>();
     }
     void Frame() { testing_support::Frames(game); }
     // Runs until `seconds` after the screen loaded.
     void PlayUntil(float seconds) {
-        while (elapsed + testing_support::kFrame / 2 < seconds) {
+        while (elapsed + kFrame / 2 < seconds) {
             Frame();
-            elapsed += testing_support::kFrame;
+            elapsed += kFrame;
         }
     }
+    void Play(float seconds) { PlayUntil(elapsed + seconds); }
     static bool Tappable(const std::string& name) {
         engine::GameObject* object = engine::ScriptedTarget::Find("ResultScreen", name);
         return object && engine::ScriptedTarget::TapPoint(*object).has_value();
     }
+    static int Bucks() { return GameStatistics::Instance().Bucks(); }
+    static bool Tracked(const std::string& text) {
+        for (const engine::TrackedCall& tracked : engine::SdkStandIn::TrackedCalls())
+            if (engine::ToJsonLine(tracked).find(text) != std::string::npos) return true;
+        return false;
+    }
+    bool Closed() const { return !answers.empty(); }
 
     std::vector<Result> answers;
     float elapsed = 0;
 };
 
-TEST_F(ResultScreenTest, TutorialDayShowsOnlyTheDayButton) {
-    ResultScreen* screen = Open(1);
+// When each part of a day without a full chest first moves, to the frame.
+TEST_F(ResultScreenTest, AWonDayShowsItsPartsOnTime) {
+    ResultScreen* screen = Open(5);
     ASSERT_NE(screen, nullptr);
-    PlayUntil(4.0f);
-    EXPECT_TRUE(Tappable("TutorDayButton"));
-    EXPECT_FALSE(Tappable("GetButton"));
-    EXPECT_FALSE(Tappable("HomeButton"));
+    EXPECT_TRUE(screen->_touchBlocker->activeSelf()) << "nothing takes a tap before the show lets go";
+    auto grown = [](engine::Component* part) { return part->transform()->localScale().x > 0; };
+    std::map<std::string, std::function<bool()>> moments{
+        {"blocker off", [&] { return !screen->_touchBlocker->activeSelf(); }},
+        {"good work", [&] { return grown(screen->_goodWork.get()); }},
+        {"good work leaves",
+         [&] { return screen->_goodWork->transform()->localScale().x != 1 && elapsed > 1; }},
+        {"shadow", [&] { return screen->_shadow->color().a > 0; }},
+        {"day", [&] { return grown(screen->_dayText.get()); }},
+        {"chest", [&] { return grown(screen->_chestBase.get()); }},
+        {"money", [&] { return grown(screen->_earnedMoneyGroup.get()); }},
+        {"x3", [&] { return grown(screen->_getButtonGroup.get()); }},
+        {"home", [&] { return grown(screen->_homeButtonGroup.get()); }},
+        {"decline", [&] { return screen->_noButton->gameObject()->activeSelf(); }},
+    };
+    // Switches show in the frame of their moment; a tween's first step comes one frame later.
+    const std::map<std::string, float> expected{
+        {"blocker off", 0.1f},     {"good work", 0.1f + kFrame}, {"good work leaves", 1.9f + kFrame},
+        {"shadow", 2.1f + kFrame}, {"day", 2.2f + kFrame},       {"chest", 2.4f + kFrame},
+        {"money", 2.8f + kFrame},  {"x3", 2.9f + kFrame},        {"home", 3.0f + kFrame},
+        {"decline", 5.0f}};
+    std::map<std::string, float> seen;
+    while (elapsed < 5.5f) {
+        Play(kFrame);
+        for (const auto& [name, happened] : moments)
+            if (!seen.count(name) && happened()) seen[name] = elapsed;
+    }
+    for (const auto& [name, at] : expected) {
+        ASSERT_TRUE(seen.count(name)) << name;
+        EXPECT_NEAR(seen[name], at, 0.5f * kFrame) << name;
+    }
+    EXPECT_FALSE(grown(screen->_tutorDayButtonGroup.get()));
+    EXPECT_FALSE(grown(screen->_tutorHomeButtonGroup.get())) << "no step shows the tutorial home button";
+    EXPECT_FALSE(grown(screen->_getRewardButtonGroup.get()));
+    EXPECT_EQ(screen->_dayText->text(), "DAY 1");
+    EXPECT_EQ(screen->_moneyValueText->text(), "100");
+    EXPECT_EQ(screen->_moneyValueXNText->text(), "300");
+    EXPECT_TRUE(Tappable("GetButton"));
+    EXPECT_TRUE(Tappable("HomeButton"));
+    EXPECT_TRUE(Tappable("NoButton"));
+    EXPECT_FALSE(Closed());
+}
+
+TEST_F(ResultScreenTest, TheTutorialDaysOfferOnlyTheDayButtonWhichSendsItsStepAndLeadsHome) {
+    for (int level : {1, 2}) {
+        answers.clear();
+        const int before = Bucks();
+        ResultScreen* screen = Open(level);
+        ASSERT_NE(screen, nullptr);
+        PlayUntil(6.0f);
+        EXPECT_TRUE(Tappable("TutorDayButton"));
+        EXPECT_FALSE(Tappable("GetButton"));
+        EXPECT_FALSE(Tappable("HomeButton"));
+        EXPECT_FALSE(Tappable("NoButton"));
+        engine::SdkStandIn::ClearTrackedCalls();
+        screen->_tutorDayButton->onClick.Raise();
+        EXPECT_TRUE(Tracked(R"("event":"tutor_step","args":[13)"));
+        EXPECT_EQ(Bucks(), before + 100) << "the plain money";
+        Play(2.0f);
+        ASSERT_TRUE(Closed());
+        EXPECT_TRUE(answers.front().IsGoingHome()) << "the default remote settings lead home";
+    }
+}
+
+TEST_F(ResultScreenTest, X3WatchedBeforeTheDeclinePaysThreeTimesAndClosesWithoutRateOrInterstitial) {
+    const int before = Bucks();
+    ResultScreen* screen = Open(5, 100, true);
+    ASSERT_NE(screen, nullptr);
+    PlayUntil(3.5f);
+    screen->GetMoney(true);
+    EXPECT_EQ(Bucks(), before + 300);
+    EXPECT_TRUE(Tracked("result_x3"));
+    EXPECT_TRUE(screen->_touchBlocker->activeSelf());
+    Play(3.0f);
+    EXPECT_FALSE(screen && screen->_noButton && screen->_noButton->gameObject()->activeSelf())
+        << "the decline never shows after a watched x3";
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(UIScreenLayout::FindScreen<RateAppScreen>(), nullptr);
+    EXPECT_FALSE(Tracked("ad_interstitial_result"));
+    EXPECT_EQ(Bucks(), before + 300);
+}
+
+TEST_F(ResultScreenTest, AnUnwatchedVideoChangesNothing) {
+    const int before = Bucks();
+    ResultScreen* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    PlayUntil(3.5f);
+    screen->GetMoney(false);
+    EXPECT_FALSE(screen->_touchBlocker->activeSelf());
+    PlayUntil(6.0f);
+    EXPECT_TRUE(screen->_noButton->gameObject()->activeSelf());
+    EXPECT_FALSE(Closed());
+    EXPECT_EQ(Bucks(), before);
+}
+
+// Once a choice closes the screen, later video answers and taps pay nothing and close nothing.
+TEST_F(ResultScreenTest, OneClosePerShowing) {
+    struct Case {
+        const char* name;
+        std::function<void(ResultScreen*)> first;
+        int paid;
+    };
+    const std::vector<Case> cases{
+        {"home", [](ResultScreen* s) { s->ShowHome(); }, 100},
+        {"decline", [](ResultScreen* s) { s->No(); }, 100},
+        {"x3", [](ResultScreen* s) { s->GetMoney(true); }, 300},
+    };
+    for (const Case& c : cases) {
+        answers.clear();
+        const int before = Bucks();
+        ResultScreen* screen = Open(5);
+        ASSERT_NE(screen, nullptr);
+        PlayUntil(5.5f);
+        c.first(screen);
+        screen->GetMoney(true);
+        screen->No();
+        screen->ShowHome();
+        screen->OnTutorialCloseButtonClick();
+        screen->_getButton->AdImpressionComplete.Raise(screen->_getButton.get(), true);
+        Play(3.0f);
+        EXPECT_EQ(Bucks(), before + c.paid) << c.name;
+        EXPECT_EQ(answers.size(), 1u) << c.name;
+    }
+}
+
+TEST_F(ResultScreenTest, TheRatePopUpReplacesTheInterstitialOnOrdinaryCloses) {
+    for (bool home : {true, false}) {
+        answers.clear();
+        ResultScreen* screen = Open(5, 100, true);
+        ASSERT_NE(screen, nullptr);
+        PlayUntil(5.5f);
+        if (home) {
+            screen->ShowHome();
+        } else {
+            screen->No();
+        }
+        Play(1.5f);
+        RateAppScreen* rate = UIScreenLayout::FindScreen<RateAppScreen>();
+        ASSERT_NE(rate, nullptr);
+        EXPECT_FALSE(Closed()) << "the screen waits for the pop-up";
+        rate->_closeButton->onClick.Raise();
+        Play(1.0f);
+        ASSERT_TRUE(Closed());
+        EXPECT_TRUE(answers.front().IsGoingHome());
+    }
+}
+
+// The close waits until the last coin has arrived: (coins - 1) x 0.03 s + 0.9 s after the choice.
+TEST_F(ResultScreenTest, TheCloseWaitsForTheLastCoin) {
+    struct Case {
+        int money;
+        float wait;
+    };
+    for (const Case c : {Case{0, 0.87f}, Case{3000, 1.77f}}) {
+        answers.clear();
+        ResultScreen* screen = Open(5, c.money);
+        ASSERT_NE(screen, nullptr);
+        PlayUntil(5.5f);
+        screen->No();
+        // The shadow fades for 0.2 s after the wait; the scene unloads in a frame or two.
+        Play(c.wait + 0.2f - 2 * kFrame);
+        EXPECT_FALSE(Closed()) << c.money;
+        Play(5 * kFrame);
+        EXPECT_TRUE(Closed()) << c.money;
+    }
+}
+
+TEST_F(ResultScreenTest, TheChestStepsAndAFullChestStartsEmptyAtTheNextWin) {
+    GameStatistics& statistics = GameStatistics::Instance();
+    GameSettings::Instance().EconomySettings() = GameEconomySettings();
+    struct Case {
+        int progress;
+        std::vector<int> steps;
+        int chestNumber;
+        int stepped;
+        int counter;
+    };
+    const std::vector<Case> cases{
+        {95, {10}, 0, 105, 100},  // over the top: the counter stops at 100
+        {99, {5, 1}, 1, 100, 100}, {98, {5}, 0, 103, 100},
+        {100, {10}, 0, 10, 10},    // filled on the last win: starts empty
+        {105, {10}, 0, 10, 10},    // the excess is dropped
+        {40, {5, 20}, 7, 60, 60},  // past the step list: its last step
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(engine::json::Populate(
+            "{\"_chestSteps\": [" +
+                [&] {
+                    std::string list;
+                    for (int step : c.steps) list += (list.empty() ? "" : ",") + std::to_string(step);
+                    return list;
+                }() +
+                "]}",
+            GameSettings::Instance().EconomySettings()));
+        statistics.SetChestProgress(c.progress);
+        statistics.SetCurrentChestNumber(c.chestNumber);
+        answers.clear();
+        ResultScreen* screen = Open(5);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(statistics.ChestProgress(), c.stepped) << c.progress;
+        PlayUntil(3.2f);
+        EXPECT_EQ(screen->ChestProgressCounter(), c.counter) << c.progress;
+        screen->ShowHome();
+        Play(2.0f);
+        ASSERT_TRUE(Closed());
+    }
 }
 
 }  // namespace
