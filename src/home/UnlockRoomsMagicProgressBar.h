@@ -3,6 +3,7 @@
 // from the saved room points. It shows the index of the room being worked toward, that room's icon, a
 // lock while some room is still locked, and the fill toward that room.
 #include <map>
+#include <vector>
 
 #include "foundation/HouseRoomSettings.h"
 #include "foundation/RoomType.h"
@@ -33,9 +34,10 @@ private:
     int GetUnlockRoomsLevel(int points) const;
     float GetRoomUnlockProgress(int points) const;
     bool IsLockedRoomExist(int points) const;
-    // The cumulative threshold of the room at `index` of the room settings.
+    // The points at which the room at `index` of the room settings unlocks: the running sum.
     int Threshold(int index) const;
 
-    std::map<RoomType, int> _pointsToUnlockRooms;
+    // One threshold per room of the room settings, in their order.
+    std::vector<int> _roomThresholds;
     std::map<RoomType, HouseRoomVisualSettings> _roomVisualSettings;
 };
