@@ -1,15 +1,19 @@
 #include "screens/ResultScreen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "foundation/CurrencyType.h"
 #include "foundation/GameSettings.h"
 #include "foundation/GameStatistics.h"
 #include "foundation/ResourceType.h"
 #include "foundation/TweenPresets.h"
+#include "platform/Quaternion.h"
 #include "platform/Time.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
@@ -17,8 +21,10 @@
 #include "platform/sdk/ZeloKit.h"
 #include "platform/tween/FillAndTurnTweens.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "screens/RewardGenerator.h"
 #include "services/AdsHelper.h"
 #include "services/Analytics.h"
+#include "services/ZeloKitItemSourceHelper.h"
 #include "ui/HUDManager.h"
 #include "ui/RateAppScreen.h"
 #include "ui/ResourcesPuff.h"
@@ -40,6 +46,23 @@ constexpr float kCoinTravel = 0.9f;
 constexpr float kCounterBounceScale = 0.85f;
 constexpr float kCounterBounceDuration = 0.2f;
 constexpr int kChestFull = 100;
+constexpr float kChestFillDelay = 0.3f;
+constexpr float kShineScale = 2.75f;
+constexpr float kShineTurn = 3.0f;
+constexpr float kChestOpenDelay = 0.3f;
+constexpr float kChestOpenDuration = 1.0f;
+constexpr float kChestOpenScale = 1.6f;
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
 
 class ResultScreenOpener : public ResultScreenServices {
 public:
@@ -115,6 +138,8 @@ void ResultScreen::Describe(engine::json::Members<ResultScreen>& m) {
         .Field("_tutorDayText", &ResultScreen::_tutorDayText)
         .Field("_touchBlocker", &ResultScreen::_touchBlocker)
         .Field("_dayText", &ResultScreen::_dayText)
+        .Field("_levelProgressElement", &ResultScreen::_levelProgressElement)
+        .Field("_unlockRoomsProgressBar", &ResultScreen::_unlockRoomsProgressBar)
         .Field("_confetti", &ResultScreen::_confetti)
         .Field("_winRewardGroup", &ResultScreen::_winRewardGroup)
         .Field("_goodWork", &ResultScreen::_goodWork)
@@ -129,6 +154,7 @@ void ResultScreen::Describe(engine::json::Members<ResultScreen>& m) {
         .Field("_shineBase", &ResultScreen::_shineBase)
         .Field("_light", &ResultScreen::_light)
         .Field("_start", &ResultScreen::_start)
+        .Field("_chest", &ResultScreen::_chest)
         .Field("_chestProgressCounter", &ResultScreen::_chestProgressCounter)
         .Field("_chestPoof", &ResultScreen::_chestPoof)
         .Field("_getRewardButtonGroup", &ResultScreen::_getRewardButtonGroup)
@@ -164,7 +190,21 @@ void ResultScreen::Awake() {
     onClick(_noRewardButton.get(), &ResultScreen::NoReward);
     onClick(_tutorHomeButton.get(), &ResultScreen::OnTutorialHomeButtonClick);
     onClick(_tutorDayButton.get(), &ResultScreen::OnTutorialCloseButtonClick);
-    if (_getRewardButton) _getRewardButton->SetPlacement(ChestPlacement);
+    if (_getRewardButton) {
+        _getRewardButton->SetPlacement(ChestPlacement);
+        _subscriptions.push_back(_getRewardButton->AdImpressionComplete.Subscribe(
+            [this](RewardedVideoButtonServices*, bool watched) { GetReward(watched); }));
+    }
+}
+
+void ResultScreen::Update() {
+    if (_UIReward && _rewardAnchor)
+        _rewardAnchor->Rotate(_rewardRotationAxis, _rewardRotateSpeed * engine::Time::unscaledDeltaTime());
+}
+
+std::string ResultScreen::MainRewardID() const {
+    if (_rewards.empty() || !_rewards.front()) return {};
+    return _rewards.front()->ID();
 }
 
 void ResultScreen::OnDestroy() {
@@ -181,6 +221,7 @@ void ResultScreen::OnLoaded(Parameters parameters) {
     _screenParameters = parameters;
     if (_winRoot) _winRoot->SetActive(parameters.IsWin());
     _showRateApp = parameters.ShowRateApp();
+    if (_levelProgressElement) _levelProgressElement->Initialize();
     if (!parameters.IsWin()) return;
 
     GameStatistics& statistics = GameStatistics::Instance();
@@ -189,6 +230,7 @@ void ResultScreen::OnLoaded(Parameters parameters) {
     if (_moneyValueXNText) _moneyValueXNText->SetText(std::to_string(parameters.EarnMoney() * moneyFactor));
     // A chest filled on the last win starts empty; what went over the top is dropped.
     if (statistics.ChestProgress() >= kChestFull) statistics.SetChestProgress(0);
+    if (_chest) _chest->SetProgress(statistics.ChestProgress() / 100.0f);
     SetChestProgressCounter(statistics.ChestProgress());
     statistics.SetChestProgress(
         statistics.ChestProgress() +
@@ -249,6 +291,33 @@ engine::Routine ResultScreen::ShowWinScreen(engine::Ref<ResultScreen> self) {
 
     const int progress = GameStatistics::Instance().ChestProgress();
     engine::Ref<ResultScreen> screen = self;
+    engine::Sequence fill = engine::Tweens::NewSequence();
+    if (Chest* chest = self->_chest.get()) {
+        engine::Ref<Chest> chestRef = chest;
+        fill.Append(engine::Tweens::To<float>([chestRef] { return chestRef ? chestRef->Progress() : 0.0f; },
+                                              [chestRef](float value) {
+                                                  if (chestRef) chestRef->SetProgress(value);
+                                              },
+                                              progress / 100.0f, self->showUpdateNewLookProgressTime));
+    } else {
+        fill.AppendInterval(self->showUpdateNewLookProgressTime);
+    }
+    if (chestReward) {
+        fill.AppendCallback([screen] {
+                if (screen) screen->PlayFullChestEffect();
+            })
+            .AppendInterval(kChestFillDelay)
+            .AppendCallback([screen] {
+                if (!screen) return;
+                if (screen->_chest) screen->_chest->PlayIdle();
+                if (screen->_chestProgressCounter && screen->_chestProgressCounter->Text())
+                    engine::DOFade(screen->_chestProgressCounter->Text(), 0.0f, kCounterFadeDuration)
+                        .SetEase(Ease::OutExpo)
+                        .SetUpdate(true)
+                        .SetId(screen.get());
+            });
+    }
+    fill.SetUpdate(true).SetId(self.get());
     engine::Tweens::To<int>([screen] { return screen ? screen->ChestProgressCounter() : 0; },
                             [screen](int value) {
                                 if (screen) screen->SetChestProgressCounter(value);
@@ -256,8 +325,70 @@ engine::Routine ResultScreen::ShowWinScreen(engine::Ref<ResultScreen> self) {
                             std::min(progress, kChestFull), self->showUpdateNewLookProgressTime)
         .SetUpdate(true)
         .SetId(self.get());
-    (void)chestReward;
+
+    if (chestReward) {
+        self->GenerateReward();
+        if (!IsBlank(self->MainRewardID())) {
+            ShowButtonGroup(self->_getRewardButtonGroup.get(), self.get());
+            co_yield At(start, 4.7f);
+            if (!self) co_return;
+            if (!self->_noRewardButtonAppearanceBlocked && !self->_closing)
+                RevealDecline(self->_noRewardButton.get(), self->_noRewardButtonText.get(), self.get());
+            co_return;
+        }
+    }
     self->StartMoneyButtons();
+}
+
+void ResultScreen::PlayFullChestEffect() {
+    if (_chest) _chest->DisableProgressProperty();
+    if (engine::Transform* shine = _shineBase.get()) {
+        shine->gameObject()->SetActive(true);
+        engine::DOScale(shine, kShineScale, kShowDuration + 0.1f).SetUpdate(true);
+    }
+    if (engine::Transform* star = _start.get()) {
+        engine::DOLocalRotateBeyond360(star, star->localEulerAngles() + Vector3(0, 0, 360), kShineTurn)
+            .SetEase(Ease::Linear)
+            .SetLoops(-1)
+            .SetUpdate(true);
+    }
+    if (engine::Transform* chestBase = _chestBase.get()) {
+        chestBase->SetLocalScale(Vector3::one() * kChestOpenScale);
+        engine::Tweens::NewSequence()
+            .Append(engine::DOScale(chestBase, 0.9f, 0.22f).SetEase(Ease::InOutQuad))
+            .Append(engine::DOScale(chestBase, 1.0f, 0.15f).SetEase(Ease::InOutQuad))
+            .SetUpdate(true)
+            .SetId(this);
+    }
+}
+
+void ResultScreen::GenerateReward() {
+    GameStatistics& statistics = GameStatistics::Instance();
+    const ChestRewardPreset& preset =
+        GameSettings::Instance().GetChestRewardScreenSettings().GetPreset(statistics.CurrentChestNumber());
+    _rewards.clear();
+    _rewards.resize(1);
+    // Only the first slot counts, and only as a look.
+    if (!preset.Slots().empty() && preset.Slots().front().RewardType == RewardType::Clothes)
+        _rewards[0] = GenerateClothReward(preset.Slots().front());
+    statistics.SetCurrentChestNumber(statistics.CurrentChestNumber() + 1);
+}
+
+std::unique_ptr<ClothReward> ResultScreen::GenerateClothReward(const ChestRewardSlot& slotData) {
+    std::unique_ptr<ClothReward> reward;
+    if (!slotData.Id || slotData.Id->empty()) {
+        reward = RewardGenerator::GenerateClothReward();
+    } else {
+        for (const auto& [type, item] : RewardGenerator::EnumerateClothRewardItems({}, true)) {
+            if (item && EqualsIgnoringCase(item->ID(), *slotData.Id)) {
+                reward = std::make_unique<ClothReward>(type, item->ID());
+                break;
+            }
+        }
+    }
+    // Unlocked at once, so that it shows in the collection whatever the player chooses here.
+    if (reward) GameStatistics::Instance().UnlockProduct(reward->ID());
+    return reward;
 }
 
 void ResultScreen::StartMoneyButtons() {
@@ -325,6 +456,84 @@ void ResultScreen::No() {
     StandartCloseScreen(GoHomeAfterOffer());
 }
 
+void ResultScreen::GetReward(bool watched) {
+    if (!watched || !BeginClosing()) return;
+    _noRewardButtonAppearanceBlocked = true;
+    // The look is the player's as soon as the video is watched, whatever the chest's clip does.
+    for (const std::unique_ptr<IReward>& reward : _rewards) {
+        if (reward)
+            reward->Give(_rewardBase.get(), ChestRewardPlacement,
+                         ZeloKitItemSourceHelper::GetSourceForCurrency(CurrencyType::Ads));
+    }
+    ResultScreenServices::GiftRewardWasTaken.Raise();
+    OpenChest();
+    HideRewardButtons(false);
+}
+
+void ResultScreen::OpenChest() {
+    if (engine::Transform* shine = _shineBase.get()) {
+        engine::Tweens::Kill(shine);
+        engine::DOScale(shine, 0.0f, kHideDuration).SetUpdate(true);
+    }
+    if (_chestProgressCounter && _chestProgressCounter->Text())
+        engine::DOFade(_chestProgressCounter->Text(), 0.0f, kCounterFadeDuration)
+            .SetEase(Ease::OutExpo)
+            .SetUpdate(true)
+            .SetId(this);
+    engine::Ref<ResultScreen> self = this;
+    if (Chest* chest = _chest.get()) {
+        chest->PlayOpen(
+            [self] {
+                if (self) self->OnChestPoof();
+            },
+            [self] {
+                if (self) self->OnChestOpened();
+            },
+            true);
+        engine::DOScale(chest->transform(), kChestOpenScale, kChestOpenDuration)
+            .SetDelay(kChestOpenDelay)
+            .SetEase(Ease::OutCubic)
+            .SetUpdate(true)
+            .SetId(this);
+        engine::DOLocalMove(chest->transform(), Vector3::zero(), kChestOpenDuration)
+            .SetDelay(kChestOpenDelay)
+            .SetEase(Ease::OutCubic)
+            .SetUpdate(true)
+            .SetId(this);
+    }
+    // A clip that never reports the chest open must not keep the player here.
+    engine::Tweens::NewSequence()
+        .AppendInterval(ChestOpenedTimeout)
+        .AppendCallback([self] {
+            if (self) self->OnChestOpened();
+        })
+        .SetUpdate(true)
+        .SetId(this);
+}
+
+void ResultScreen::OnChestPoof() {
+    if (_chestPoof) _chestPoof->Play();
+}
+
+void ResultScreen::OnChestOpened() {
+    if (_chestOpened) return;
+    _chestOpened = true;
+    if (_chest) _chest->gameObject()->SetActive(false);
+    InitializeReward(MainRewardID());
+    if (_rewardBase)
+        engine::DOScale(_rewardBase.get(), 1.0f, kShowDuration)
+            .SetEase(Ease::OutBack)
+            .SetUpdate(true)
+            .SetId(this);
+    PayAndClose(GoHomeAfterOffer());
+}
+
+void ResultScreen::InitializeReward(const std::string& rewardId) {
+    if (rewardId.empty() || !_rewardAnchor) return;
+    _UIReward =
+        UI3DItem::InstantiateForUi(rewardId, _rewardAnchor.get(), false, engine::Quaternion::identity());
+}
+
 void ResultScreen::NoReward() {
     if (_closing) return;
     HideRewardButtons(true);
@@ -343,7 +552,10 @@ void ResultScreen::OnTutorialHomeButtonClick() {
 }
 
 void ResultScreen::StandartCloseScreen(bool isGoingHome) {
-    if (!BeginClosing()) return;
+    if (BeginClosing()) PayAndClose(isGoingHome);
+}
+
+void ResultScreen::PayAndClose(bool isGoingHome) {
     const float wait = GiveMoney(_screenParameters.EarnMoney(),
                                  _moneyValueText ? _moneyValueText->transform() : nullptr, "result");
     Result result;

@@ -8,9 +8,14 @@
 // Each showing closes once: the first closing choice raises the touch blocker and sets the closing
 // flag, and later video answers and taps change nothing, so nothing is paid or closed twice. The chest
 // reward does not wait for the chest's clip: a watched chest video gives the look at once, and the
-// screen goes on by itself when the clip has not reported the chest open in time.
+// screen goes on by itself when the clip has not reported the chest open in time. A reward without a
+// 3D model shows none; it is given and the screen closes all the same.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "foundation/ChestRewardScreenSettings.h"
+#include "home/UnlockRoomsMagicProgressBar.h"
 
 #include "level/Confetti.h"
 #include "level/ResultScreenServices.h"
@@ -26,8 +31,13 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/Chest.h"
+#include "screens/ClothReward.h"
+#include "screens/IReward.h"
+#include "screens/LevelProgressElement.h"
 #include "screens/RewardedVideoButton.h"
 #include "ui/AnimatedButton.h"
+#include "ui/UI3DItem.h"
 #include "ui/UIIntValue.h"
 #include "ui/UIScreen.h"
 
@@ -40,8 +50,12 @@ public:
     static constexpr const char* XMoneyPlacement = "ad_rewarded_result_xmoney";
     static constexpr const char* ChestPlacement = "ad_rewarded_result_chest";
     static constexpr const char* InterstitialPlacement = "ad_interstitial_result";
+    static constexpr const char* ChestRewardPlacement = "Result-Chest";
     // The funnel step of the tutorial days' button.
     static constexpr int TutorialDayStep = 13;
+    // Real seconds after the chest starts to open by which its clip should have reported it open; the
+    // screen goes on by itself after that.
+    static constexpr float ChestOpenedTimeout = 2.0f;
 
     // Set in the scene.
     engine::Ref<engine::GameObject> _winRoot;
@@ -55,6 +69,8 @@ public:
     engine::Ref<engine::Text> _tutorDayText;
     engine::Ref<engine::GameObject> _touchBlocker;
     engine::Ref<engine::Text> _dayText;
+    engine::Ref<LevelProgressElement> _levelProgressElement;
+    engine::Ref<UnlockRoomsMagicProgressBar> _unlockRoomsProgressBar;
     engine::Ref<Confetti> _confetti;
     engine::Ref<engine::CanvasGroup> _winRewardGroup;
     engine::Ref<engine::Text> _goodWork;
@@ -69,6 +85,7 @@ public:
     engine::Ref<engine::Transform> _shineBase;
     engine::Ref<engine::Transform> _light;
     engine::Ref<engine::Transform> _start;
+    engine::Ref<Chest> _chest;
     engine::Ref<UIIntValue> _chestProgressCounter;
     engine::Ref<Vfx> _chestPoof;
     engine::Ref<engine::CanvasGroup> _getRewardButtonGroup;
@@ -86,6 +103,10 @@ public:
     int ChestProgressCounter() const { return _chestProgressCounterValue; }
     void SetChestProgressCounter(int value);
     bool IsClosing() const { return _closing; }
+    // The id of the chest's reward; empty when there is none.
+    std::string MainRewardID() const;
+    // The 3D item of the chest's reward once the chest has opened; null before, or without a model.
+    UI3DItem* UIReward() const { return _UIReward.get(); }
 
     // Pays the money and flies its coins from `source` to the HUD's counter; the seconds until the last
     // coin has arrived.
@@ -93,6 +114,7 @@ public:
 
     // The player's choices.
     void GetMoney(bool watched);
+    void GetReward(bool watched);
     void ShowHome();
     void No();
     void NoReward();
@@ -104,6 +126,7 @@ public:
     void Close(Result result) override;
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
     static void Describe(engine::json::Members<ResultScreen>& m);
@@ -119,6 +142,15 @@ private:
     bool BeginClosing();
     void HideRewardButtons(bool showMoneyButtons);
     void StartMoneyButtons();
+    // Pays the plain money and closes after its coins, through the rate pop-up or an interstitial.
+    void PayAndClose(bool isGoingHome);
+    void GenerateReward();
+    static std::unique_ptr<ClothReward> GenerateClothReward(const ChestRewardSlot& slotData);
+    void PlayFullChestEffect();
+    void OpenChest();
+    void OnChestPoof();
+    void OnChestOpened();
+    void InitializeReward(const std::string& rewardId);
     static bool GoHomeAfterOffer();
     static engine::Routine ShowWinScreen(engine::Ref<ResultScreen> self);
     static engine::Routine ShowWinScreenButtons(engine::Ref<ResultScreen> self);
@@ -127,7 +159,10 @@ private:
     bool _showRateApp = false;
     bool _noButtonAppearanceBlocked = false;
     bool _noRewardButtonAppearanceBlocked = false;
+    engine::Ref<UI3DItem> _UIReward;
+    std::vector<std::unique_ptr<IReward>> _rewards;
     int _chestProgressCounterValue = 0;
+    bool _chestOpened = false;
     bool _closing = false;
     bool _closeStarted = false;
     std::vector<engine::Subscription> _subscriptions;
