@@ -457,7 +457,8 @@ void ResultScreen::No() {
 }
 
 void ResultScreen::GetReward(bool watched) {
-    if (!watched || !BeginClosing()) return;
+    if (!watched || _chestChosen || !BeginClosing()) return;
+    _chestChosen = true;
     _noRewardButtonAppearanceBlocked = true;
     // The look is the player's as soon as the video is watched, whatever the chest's clip does.
     for (const std::unique_ptr<IReward>& reward : _rewards) {
@@ -535,7 +536,8 @@ void ResultScreen::InitializeReward(const std::string& rewardId) {
 }
 
 void ResultScreen::NoReward() {
-    if (_closing) return;
+    if (_closing || _chestChosen) return;
+    _chestChosen = true;
     HideRewardButtons(true);
 }
 

@@ -162,6 +162,8 @@ private:
     engine::Ref<UI3DItem> _UIReward;
     std::vector<std::unique_ptr<IReward>> _rewards;
     int _chestProgressCounterValue = 0;
+    // The chest was declined or its video watched; later answers of its video change nothing.
+    bool _chestChosen = false;
     bool _chestOpened = false;
     bool _closing = false;
     bool _closeStarted = false;

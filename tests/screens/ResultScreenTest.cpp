@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CheatMenu.h"
+#include "foundation/GameDataManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/GameStatistics.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/ScriptedTarget.h"
 #include "platform/json/Json.h"
 #include "platform/sdk/SdkStandIn.h"
@@ -27,13 +30,18 @@ using testing_support::kFrame;
 
 class ResultScreenTest : public AuthoredScreenTest {
 protected:
-    ResultScreenTest() {
+    ResultScreenTest() : _authored(GameSettings::Instance()) {
         engine::ZeloKitConfig keys;
         keys.appKey = "testkey";
         keys.attributionKey = "TESTATTRIBUTION00000000000000000";
         engine::ZeloKit::init(keys);
         for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) Frame();
         engine::SdkStandIn::ClearTrackedCalls();
+    }
+
+    ~ResultScreenTest() override {
+        GameSettings::Instance() = _authored;
+        CheatMenu::UnlockAllContent = false;
     }
 
     // Opens the screen for a won day; times count from the frame in which it has loaded.
@@ -70,8 +78,25 @@ protected:
     }
     bool Closed() const { return !answers.empty(); }
 
+    // Fills the chest on this showing: the authored steps start at 34.
+    static void FullChestNext(int chestNumber = 0) {
+        GameStatistics::Instance().SetChestProgress(70);
+        GameStatistics::Instance().SetCurrentChestNumber(chestNumber);
+    }
+    static const std::string& Hat() { return GameStatistics::Instance().CurrentLookHat(); }
+
+    // Runs until the chest has opened, at most `limit` seconds; false when it has not.
+    bool PlayUntilChestOpened(const engine::Ref<ResultScreen>& screen, float limit) {
+        for (float t = 0; t < limit; t += kFrame) {
+            if (!screen || !screen->_chest->gameObject()->activeSelf()) return bool(screen);
+            Play(kFrame);
+        }
+        return false;
+    }
+
     std::vector<Result> answers;
     float elapsed = 0;
+    GameSettings _authored;
 };
 
 // When each part of a day without a full chest first moves, to the frame.
@@ -283,6 +308,147 @@ TEST_F(ResultScreenTest, TheChestStepsAndAFullChestStartsEmptyAtTheNextWin) {
         screen->ShowHome();
         Play(2.0f);
         ASSERT_TRUE(Closed());
+    }
+}
+
+// The authored first preset names the red cap: watched, it is owned, worn and saved at once, the hero
+// hears of it, and the screen closes by itself after the plain money's coins.
+TEST_F(ResultScreenTest, AWatchedChestGivesItsLookAndClosesAfterThePlainMoney) {
+    FullChestNext();
+    const int before = Bucks();
+    int gifts = 0;
+    engine::Subscription gift = ResultScreenServices::GiftRewardWasTaken.Subscribe([&] { ++gifts; });
+    ResultScreen* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    PlayUntil(3.5f);
+    EXPECT_EQ(screen->MainRewardID(), "hat_cap_red");
+    EXPECT_TRUE(GameStatistics::Instance().IsProductUnlocked("hat_cap_red")) << "unlocked before any choice";
+    EXPECT_EQ(GameStatistics::Instance().CurrentChestNumber(), 1);
+    EXPECT_TRUE(screen->_shineBase->gameObject()->activeSelf()) << "the full chest shines";
+    EXPECT_TRUE(Tappable("GetRewardButton"));
+    EXPECT_FALSE(Tappable("GetButton")) << "the money buttons wait for the chest choice";
+    PlayUntil(5.0f);
+    EXPECT_TRUE(Tappable("NoRewardButton"));
+
+    const std::string suit = GameStatistics::Instance().CurrentLookSuit();
+    screen->GetReward(true);
+    EXPECT_EQ(gifts, 1);
+    EXPECT_EQ(Hat(), "hat_cap_red");
+    EXPECT_EQ(GameStatistics::Instance().CurrentLookSuit(), suit);
+    EXPECT_TRUE(GameStatistics::Instance().IsProductPaid("hat_cap_red"));
+    EXPECT_TRUE(screen->_touchBlocker->activeSelf());
+    screen->GetReward(true);
+    screen->NoReward();
+    screen->GetMoney(true);
+    engine::Ref<ResultScreen> held = screen;
+    ASSERT_TRUE(PlayUntilChestOpened(held, ResultScreen::ChestOpenedTimeout + 0.1f));
+    EXPECT_NE(held->UIReward(), nullptr) << "the cap shows once the chest has opened";
+    Play(2.0f);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers.front().IsGoingHome());
+    EXPECT_EQ(Bucks(), before + 100) << "the plain money, once";
+    EXPECT_EQ(gifts, 1);
+    EXPECT_FALSE(Tracked("result_x3"));
+    // Saved: a fresh read of the progress wears the cap.
+    GameDataManager::ResetInstance();
+    EXPECT_EQ(Hat(), "hat_cap_red");
+}
+
+// A clip that never reports the chest open: the screen goes on 2 s after the opening started.
+TEST_F(ResultScreenTest, AChestWhoseClipNeverOpensStillLetsThePlayerGo) {
+    FullChestNext();
+    ResultScreen* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    PlayUntil(3.5f);
+    screen->_chest->_animator->SetEnabled(false);
+    screen->GetReward(true);
+    Play(ResultScreen::ChestOpenedTimeout - 2 * kFrame);
+    EXPECT_TRUE(screen->_chest->gameObject()->activeSelf());
+    Play(4 * kFrame);
+    EXPECT_FALSE(screen->_chest->gameObject()->activeSelf());
+    Play(2.0f);
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(Hat(), "hat_cap_red");
+}
+
+// A look without a 3D model: none shows, and the look is given and the screen closes all the same.
+TEST_F(ResultScreenTest, AChestLookWithoutAModelIsGivenWithoutOne) {
+    ASSERT_TRUE(engine::json::Populate(
+        R"({"_characterClothesSettings": {"_hats": [{"_id": "hat_default"}, {"_id": "hat_nomodel"}],
+                                          "_suits": [{"_id": "suit_default"}]},
+            "_chestRewarsScreenSettings": {"_presets": [
+                {"_slots": [{"RewardType": "Clothes", "Id": "HAT_NOMODEL", "Amount": 0}]}]}})",
+        GameSettings::Instance()));
+    FullChestNext();
+    ResultScreen* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    PlayUntil(3.5f);
+    EXPECT_EQ(screen->MainRewardID(), "hat_nomodel") << "the preset's id is matched ignoring case";
+    screen->GetReward(true);
+    engine::Ref<ResultScreen> held = screen;
+    ASSERT_TRUE(PlayUntilChestOpened(held, ResultScreen::ChestOpenedTimeout + 0.1f));
+    EXPECT_EQ(held->UIReward(), nullptr);
+    Play(2.0f);
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_EQ(Hat(), "hat_nomodel");
+}
+
+TEST_F(ResultScreenTest, ADeclinedChestKeepsItsLookUnlockedAndLeadsToTheMoneyButtons) {
+    FullChestNext();
+    ResultScreen* screen = Open(5);
+    ASSERT_NE(screen, nullptr);
+    PlayUntil(5.0f);
+    screen->NoReward();
+    Play(0.2f + 0.4f);
+    EXPECT_TRUE(Tappable("GetButton"));
+    EXPECT_FALSE(Tappable("GetRewardButton"));
+    screen->GetReward(true);
+    EXPECT_NE(Hat(), "hat_cap_red") << "an answer of the chest's video after its decline gives nothing";
+    EXPECT_TRUE(GameStatistics::Instance().IsProductUnlocked("hat_cap_red"));
+    EXPECT_FALSE(GameStatistics::Instance().IsProductPaid("hat_cap_red"));
+    Play(2.5f);
+    EXPECT_TRUE(Tappable("NoButton"));
+    screen->No();
+    Play(2.0f);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+// Every look owned (unlock-all makes them so), or a preset of no look: the chest still shines and its
+// number advances, and the money buttons come at once.
+TEST_F(ResultScreenTest, AFullChestWithoutALookLeftGoesStraightToTheMoneyButtons) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const std::vector<Case> cases{
+        {"unlock-all", [] { CheatMenu::UnlockAllContent = true; }},
+        {"money slot",
+         [] {
+             ASSERT_TRUE(engine::json::Populate(
+                 R"({"_chestRewarsScreenSettings": {"_presets": [
+                     {"_slots": [{"RewardType": "Bucks", "Id": "hat_cap_red", "Amount": 100}]}]}})",
+                 GameSettings::Instance()));
+         }},
+        {"owned look",
+         [] { GameStatistics::Instance().ProductWasPaid("hat_cap_red", "cloth", std::nullopt, false); }},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        FullChestNext();
+        answers.clear();
+        ResultScreen* screen = Open(5);
+        ASSERT_NE(screen, nullptr);
+        PlayUntil(3.0f + 2 * kFrame);
+        EXPECT_EQ(screen->MainRewardID(), "") << c.name;
+        EXPECT_TRUE(screen->_shineBase->gameObject()->activeSelf()) << c.name;
+        EXPECT_GT(screen->_getButtonGroup->transform()->localScale().x, 0) << c.name;
+        EXPECT_EQ(GameStatistics::Instance().CurrentChestNumber(), 1) << c.name;
+        screen->ShowHome();
+        Play(2.0f);
+        ASSERT_EQ(answers.size(), 1u) << c.name;
+        EXPECT_EQ(GameStatistics::Instance().ChestProgress(), 104) << c.name;
+        CheatMenu::UnlockAllContent = false;
+        GameSettings::Instance() = _authored;
     }
 }
 
