@@ -168,21 +168,28 @@ TEST_F(ResultScreenTest, TheTutorialDaysOfferOnlyTheDayButtonWhichSendsItsStepAn
 }
 
 TEST_F(ResultScreenTest, X3WatchedBeforeTheDeclinePaysThreeTimesAndClosesWithoutRateOrInterstitial) {
+    // Thirty coins keep the screen up past the moment the decline would show.
     const int before = Bucks();
-    ResultScreen* screen = Open(5, 100, true);
+    ResultScreen* screen = Open(5, 3000, true);
     ASSERT_NE(screen, nullptr);
     PlayUntil(3.5f);
     screen->GetMoney(true);
-    EXPECT_EQ(Bucks(), before + 300);
+    EXPECT_EQ(Bucks(), before + 9000);
     EXPECT_TRUE(Tracked("result_x3"));
     EXPECT_TRUE(screen->_touchBlocker->activeSelf());
-    Play(3.0f);
-    EXPECT_FALSE(screen && screen->_noButton && screen->_noButton->gameObject()->activeSelf())
-        << "the decline never shows after a watched x3";
+    engine::Ref<ResultScreen> held = screen;
+    for (int i = 0; i < 180; ++i) {
+        Play(kFrame);
+        EXPECT_FALSE(held && held->_noButton->gameObject()->activeSelf())
+            << "the decline never shows after a watched x3";
+        if (elapsed > 5.1f && elapsed < 5.15f) {
+            EXPECT_TRUE(held) << "still up when the decline would show";
+        }
+    }
     ASSERT_TRUE(Closed());
     EXPECT_EQ(UIScreenLayout::FindScreen<RateAppScreen>(), nullptr);
     EXPECT_FALSE(Tracked("ad_interstitial_result"));
-    EXPECT_EQ(Bucks(), before + 300);
+    EXPECT_EQ(Bucks(), before + 9000);
 }
 
 TEST_F(ResultScreenTest, AnUnwatchedVideoChangesNothing) {
