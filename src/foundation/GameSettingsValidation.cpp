@@ -350,6 +350,19 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
                            "is listed twice");
              }
          }},
+        {"every room has an icon", "_houseRoomVisualSettings", Authoring,
+         [](Findings& f) {
+             const auto& rooms = f.settings._houseRoomSettings;
+             const auto& visuals = f.settings._houseRoomVisualSettings;
+             for (std::size_t i = 0; i < rooms.size(); ++i) {
+                 ::RoomType type = rooms[i].RoomType();
+                 bool found = std::any_of(visuals.begin(), visuals.end(),
+                                          [type](const auto& visual) { return visual.RoomType() == type; });
+                 if (!found)
+                     f.Add(At("_houseRoomSettings", i) + "._roomType", NameOf(type),
+                           "has no entry in _houseRoomVisualSettings");
+             }
+         }},
         {"room stories have records", "_houseRoomSettings", Authoring,
          [](Findings& f) {
              const auto& rooms = f.settings._houseRoomSettings;

@@ -57,8 +57,8 @@ expect "echo '{\"objects\": [$goal]}' | sed 's|\"Purple\"|\"Green\"|' > scenes/B
   "scenes/Broken.json: Goal: TypedObjectTrigger._typePairs[1]._color: Green has an earlier pair"
 expect "echo '{\"objects\": [{\"name\": \"Wall\", \"children\": [{\"name\": \"Piece\", \"components\": [{\"type\": \"DestructibleObject\"}]}]}]}' > scenes/Broken.json" \
   "scenes/Broken.json: Wall/Piece: DestructionManager: a scene with wall pieces needs a DestructionManager"
-expect "sed -i 's|NextButton|Next|g' scenes/ResultScreen.json" \
-  "scenes/ResultScreen.json: ResultScreen: ResultScreen._nextButton: names the control ResultScreen/Next, which should be named NextButton after the field"
+expect "sed -i 's|WinRoot/NoButton|WinRoot/Decline|g; s|\"NoButton\"|\"Decline\"|' scenes/ResultScreen.json" \
+  "scenes/ResultScreen.json: ResultScreen: ResultScreen._noButton: names the control ResultScreen/WinRoot/Decline, which should be named NoButton after the field"
 # A level scene of the settings' list must exist, with its root marker, the hero, one goal and a floor.
 expect "rm scenes/Level_07_Garbage.json" \
   "scenes/Level_07_Garbage.json: the settings name this level scene but it does not exist"

@@ -1,5 +1,5 @@
-// The day loop on the authored main scene: the real HUD, stick, splash and session, the stand-in home and
-// result screens, and the test level, played as a player would through the screens' buttons.
+// The day loop on the authored main scene: the real HUD, stick, splash and session, the stand-in home
+// screen, the result screen, and the test level, played as a player would through the screens' buttons.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +34,7 @@
 #include "ui/HintsHandler.h"
 #include "ui/InteractionElement.h"
 #include "ui/InteractionElementsHandler.h"
+#include "ui/RateAppScreen.h"
 #include "ui/StoryScreen.h"
 
 namespace {
@@ -116,7 +117,15 @@ TEST_F(DayLoopTest, FromHomeThroughTwoDaysWithTheHudOfEachLevel) {
     ResultScreen* result = RunUntil<ResultScreen>(120);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(GameStatistics::Instance().NeedIncreaseLevel());
-    result->_nextButton->onClick.Raise();
+    // The first day offers only the tutorial day button; with the default remote settings it leads
+    // home, through the rate pop-up of the first day.
+    result->_tutorDayButton->onClick.Raise();
+    RateAppScreen* rate = RunUntil<RateAppScreen>(240);
+    ASSERT_NE(rate, nullptr);
+    rate->_closeButton->onClick.Raise();
+    home = RunUntil<HomeScreen>(240);
+    ASSERT_NE(home, nullptr);
+    home->_nextDayButton->onClick.Raise();
     for (int i = 0; i < 240 && GameStatistics::Instance().LevelIndex() == 0; ++i) Frames(1);
     ASSERT_NE(RunUntil<QuestTrigger>(), nullptr);
     Frames(2);

@@ -1,16 +1,13 @@
-// The home and result screens as the level session opens them, from their authored scenes: each
-// closes with the player's answer.
+// The home screen as the level session opens it, from its authored scene: it closes with the
+// player's answer.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <optional>
 
 #include "level/HomeScreenServices.h"
-#include "level/ResultScreenServices.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/ui/Button.h"
 #include "screens/HomeScreen.h"
-#include "screens/ResultScreen.h"
 #include "ui/ScreenTestKit.h"
 
 namespace {
@@ -47,21 +44,6 @@ TEST_F(StandInScreensTest, TheHomeScreenClosesWithTheNextDayButton) {
     Frames(2);
     EXPECT_TRUE(closed);
     EXPECT_EQ(engine::FindObjectOfType<HomeScreen>(), nullptr);
-}
-
-TEST_F(StandInScreensTest, TheResultScreenAnswersWithThePlayersChoice) {
-    for (bool home : {false, true}) {
-        std::optional<ResultScreenServices::Result> answer;
-        ResultScreenServices::Parameters parameters;
-        parameters.SetIsWin(true);
-        ResultScreenServices::Instance()->Show(parameters,
-                                               [&](ResultScreenServices::Result r) { answer = r; });
-        Frames(2);
-        Click(home ? &ResultScreen::_homeButton : &ResultScreen::_nextButton);
-        Frames(2);
-        ASSERT_TRUE(answer.has_value());
-        EXPECT_EQ(answer->IsGoingHome(), home);
-    }
 }
 
 }  // namespace

@@ -50,9 +50,11 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
         Graphic* graphic = graphics[index];
         if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
         RectTransform* rect = graphic->rectTransform();
+        if (!rect) continue;
+        // A rectangle scaled down to nothing covers no point (its inverse would put every point inside).
+        if (Vector3 scale = rect->lossyScale(); scale.x == 0.0f || scale.y == 0.0f) continue;
         Vector3 world;
-        if (!rect ||
-            !RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world))
+        if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world))
             continue;
         Vector3 local = rect->InverseTransformPoint(world);
         if (!rect->rect().Contains(Vector2(local.x, local.y))) continue;

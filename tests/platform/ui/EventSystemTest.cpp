@@ -99,6 +99,23 @@ TEST_F(EventSystemTest, GroupsThatStopRaycastsAndNonTargetsLetTouchesThrough) {
     EXPECT_EQ(frontClicks, 1);
 }
 
+// A panel that pops in from nothing must not take taps meant for what lies under it.
+TEST_F(EventSystemTest, AButtonScaledToNothingTakesNoTap) {
+    Button* back = CreateButton("back", lower->transform(), {}, {1000, 2000});
+    Button* popIn = CreateButton("pop-in", upper->transform(), {300, 300});
+    int backClicks = 0, popInClicks = 0;
+    back->onClick.Add([&] { ++backClicks; });
+    popIn->onClick.Add([&] { ++popInClicks; });
+    for (Vector3 scale : {Vector3(0, 0, 1), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+        popIn->transform()->SetLocalScale(scale);
+        Tap(engine, {500, 1000});
+    }
+    EXPECT_EQ(backClicks, 3);
+    popIn->transform()->SetLocalScale(Vector3::one());
+    Tap(engine, {800, 1300});
+    EXPECT_EQ(popInClicks, 1);
+}
+
 TEST_F(EventSystemTest, EventsBubbleToTheNearestHandlerAndReachEveryHandlerThere) {
     RectTransform* card = CreateRect("card", upper->transform(), {400, 400});
     RectTransform* icon = CreateRect("icon", card, {100, 100});
