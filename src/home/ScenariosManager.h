@@ -16,7 +16,9 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/json/Members.h"
+#include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
+#include "platform/routines/Steppable.h"
 
 namespace engine {
 class Object;
@@ -51,12 +53,14 @@ public:
     // runner and initialises it; null when the path holds no template of type T.
     template <class T = ScenarioBehaviour>
     T* LoadScenario(const std::string& resourcesPath) {
-        return dynamic_cast<T*>(LoadScenarioOf(resourcesPath, typeid(T)));
+        const std::string path = resourcesPath.empty() ? GetDefaultPathToScenario(ClassName(typeid(T))) : resourcesPath;
+        auto* found = dynamic_cast<const T*>(FindTemplate(path));
+        return found ? static_cast<T*>(InstantiateScenario(*found)) : nullptr;
     }
     // The step's template itself, not instantiated and never to be changed; null when there is none.
     template <class T = ScenarioBehaviour>
     const T* GetScenario(const MetaStoryStepData& stepData) const {
-        return dynamic_cast<const T*>(FindTemplate(stepData.Id()));
+        return dynamic_cast<const T*>(FindTemplate(GetDefaultPathToScenario(stepData.Id())));
     }
 
     // Plays the step's scene with the step's dialog lines. An id without a template logs an error and
@@ -77,24 +81,35 @@ public:
     // Ends the run at once: restores touch and follow, destroys the scene, then calls the callback
     // last, with the runner idle, so that it may start the next run. Nothing happens while idle.
     void StopCurrentScenario();
-    bool IsRunning() const { return static_cast<bool>(_routine); }
+    bool IsRunning() const { return _runId != 0; }
 
     static void Describe(engine::json::Members<ScenariosManager>& m);
 
 private:
     static std::string GetDefaultPathToScenario(const std::string& name);
-    ScenarioBehaviour* LoadScenarioOf(const std::string& resourcesPath, const std::type_info& type);
-    const ScenarioBehaviour* FindTemplate(const std::string& id) const;
+    // The name the component registry knows the class by; empty for an unregistered one.
+    static std::string ClassName(const std::type_info& type);
+    // The scene on the root of the template at `path`; null, quietly, when the path holds none.
+    static const ScenarioBehaviour* FindTemplate(const std::string& path);
+    // The step's scene, instantiated; null (logged, the callback called) when the id has no template.
+    ScenarioBehaviour* LoadStepScenario(const std::string& id, const Callback& callback);
+    ScenarioBehaviour* InstantiateScenario(const ScenarioBehaviour& scenarioTemplate);
     void ProcessScenarioStarted();
-    void Begin(engine::Routine routine);
+    // Starts the runner's routine for a new run; a run ended within its first step stays ended.
+    void Begin(engine::StepPtr run);
+    engine::Routine RunScenarioRoutine(engine::StepPtr run, int runId);
+    void EndRun(int runId);
 
     // The scene now running: null while idle or while a bare routine runs. The handle watches the
     // scene's engine object, when it is one, so that a scene destroyed by others is not touched.
     IScenario* _currentScenario = nullptr;
     engine::Ref<engine::Object> _currentScenarioObject;
     Callback _callback;
-    // Set exactly while a scene or routine runs.
+    // The runner's routine; empty while idle and while a run is still in its first step.
     engine::RoutineHandle _routine;
+    // Nonzero exactly while a scene or routine runs: which run it is.
+    int _runId = 0;
+    int _lastRunId = 0;
     bool _cachedIsTouchEnabled = true;
     bool _cachedIsCameraFollows = true;
 };
