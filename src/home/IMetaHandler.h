@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include "foundation/MetaStoryStepData.h"
 #include "foundation/MetaStoryType.h"
+#include "platform/OrderedMap.h"
 
 class IPaidProduct;
 class MetaStory;
@@ -23,7 +23,7 @@ public:
     virtual ::ScenariosManager* ScenariosManager() const = 0;
     // The stories the player may get now (those of the unlocked rooms); none when no room is unlocked,
     // and then no story can be picked.
-    virtual std::optional<std::set<MetaStoryType>> GetAvailableMetaStories() = 0;
+    virtual std::optional<engine::OrderedSet<MetaStoryType>> GetAvailableMetaStories() = 0;
     // Right before a story starts (null when there is none to start): lock the interface, stop the AI.
     virtual void PrepareBeforeStoryStarted(MetaStory* story) = 0;
     // The story's last step ended, after the story was recorded completed and before the next is
