@@ -8,6 +8,8 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MaterialTraits.h"
+#include "platform/render/TextureTraits.h"
 
 HOUSEDAYS_COMPONENT(HouseRoom);
 
@@ -21,7 +23,9 @@ void HouseRoom::Describe(engine::json::Members<HouseRoom>& m) {
         .Field("_puffAnchor", &HouseRoom::_puffAnchor);
 }
 
-std::vector<std::string> HouseRoom::RequiredReferences() { return {"_lockElementAnchor", "_puffAnchor"}; }
+std::vector<std::string> HouseRoom::RequiredReferences() {
+    return {"_lockElementAnchor", "_puffAnchor"};
+}
 
 void HouseRoom::Awake() {
     if (HomeHandler* home = HomeHandler::Instance()) home->HouseRoomsHandler().AddRoom(this);

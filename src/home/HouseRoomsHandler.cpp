@@ -8,6 +8,7 @@
 #include "foundation/MetaStoryTypeConverter.h"
 #include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
+#include "home/HomeScreenSceneServices.h"
 #include "home/HousePart.h"
 #include "home/HousePartsHandler.h"
 #include "home/HouseRoom.h"
@@ -23,7 +24,9 @@
 
 namespace {
 
-std::string RoomName(RoomType type) { return std::string(engine::json::EnumToName(type).value_or("?")); }
+std::string RoomName(RoomType type) {
+    return std::string(engine::json::EnumToName(type).value_or("?"));
+}
 
 }  // namespace
 
@@ -62,7 +65,9 @@ HouseRoomsHandler::HouseRoomsHandler() {
     UpdateLockState(PointsToUnlockRooms());
 }
 
-int HouseRoomsHandler::PointsToUnlockRooms() const { return GameStatistics::Instance().RoomPoints(); }
+int HouseRoomsHandler::PointsToUnlockRooms() const {
+    return GameStatistics::Instance().RoomPoints();
+}
 
 void HouseRoomsHandler::SetPointsToUnlockRooms(int points) {
     int old = PointsToUnlockRooms();
@@ -134,8 +139,9 @@ std::optional<engine::OrderedSet<MetaStoryType>> HouseRoomsHandler::GetAvailable
 
 bool HouseRoomsHandler::IsMetaAvailable(MetaStoryType story) const {
     auto rooms = UnlockedRoomSettings();
-    return std::any_of(rooms.begin(), rooms.end(),
-                       [story](const HouseRoomSettings* room) { return room->MetaStories().Contains(story); });
+    return std::any_of(rooms.begin(), rooms.end(), [story](const HouseRoomSettings* room) {
+        return room->MetaStories().Contains(story);
+    });
 }
 
 bool HouseRoomsHandler::IsPaidProductAvailable(HousePartSetType set) const {
@@ -148,7 +154,8 @@ bool HouseRoomsHandler::IsMetaProductAvailable(HousePartSetType set) const {
     const GameStatistics& statistics = GameStatistics::Instance();
     for (const HouseRoomSettings* room : UnlockedRoomSettings()) {
         for (MetaStoryType story : room->MetaStories()) {
-            if (statistics.IsCompletedMetaStory(story) && MetaStoryTypeConverter::HouseTypeByMetaType(story) == set)
+            if (statistics.IsCompletedMetaStory(story) &&
+                MetaStoryTypeConverter::HouseTypeByMetaType(story) == set)
                 return true;
         }
     }
@@ -208,7 +215,9 @@ void HouseRoomsHandler::AddRoom(HouseRoom* room) {
     _rooms.Set(room->RoomType(), room);
 }
 
-void HouseRoomsHandler::RemoveProduct(HouseRoom* room) { _rooms.Remove(room->RoomType()); }
+void HouseRoomsHandler::RemoveProduct(HouseRoom* room) {
+    _rooms.Remove(room->RoomType());
+}
 
 void HouseRoomsHandler::RoomActivated(HouseRoom* room, bool activated) {
     if (activated) {
