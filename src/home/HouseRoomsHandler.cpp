@@ -173,16 +173,32 @@ void HouseRoomsHandler::AwardPoint(engine::Vector3 from) {
     SetPointsToUnlockRooms(old + 1);
 }
 
+engine::Vector3 HouseRoomsHandler::StoryPointPosition() {
+    // From the hero's head; from the hero when the model has none.
+    HomeHandler* home = HomeHandler::Instance();
+    PlayerCharacter* hero = home ? home->MainCharacter() : nullptr;
+    if (!hero) return {};
+    engine::Transform* head = hero->HeadTransform();
+    return head ? head->position() : hero->transform()->position();
+}
+
 void HouseRoomsHandler::MetaStoryWasCompleted(MetaStoryType story) {
     if (!IsMetaAvailable(story)) return;
-    // From the hero's head; from the hero when the model has none.
-    engine::Vector3 from;
-    HomeHandler* home = HomeHandler::Instance();
-    if (PlayerCharacter* hero = home ? home->MainCharacter() : nullptr) {
-        engine::Transform* head = hero->HeadTransform();
-        from = head ? head->position() : hero->transform()->position();
+    auto stored = std::find(_storedStoryPoints.begin(), _storedStoryPoints.end(), story);
+    if (stored == _storedStoryPoints.end()) {
+        AwardPoint(StoryPointPosition());
+        return;
     }
-    AwardPoint(from);
+    _storedStoryPoints.erase(stored);
+    const int points = PointsToUnlockRooms();
+    if (IsLockedRoomExist(points - 1))
+        OnPointsToUnlockRoomsChanged.Raise(points - 1, points, StoryPointPosition());
+}
+
+void HouseRoomsHandler::StoreMetaStoryPoint(MetaStoryType story) {
+    if (!IsMetaAvailable(story)) return;
+    _storedStoryPoints.push_back(story);
+    SetPointsToUnlockRooms(PointsToUnlockRooms() + 1);
 }
 
 void HouseRoomsHandler::ProductWasPurchased(HousePartSetType set) {
@@ -258,8 +274,12 @@ void HouseRoomsHandler::StartUnlockRoomScenario(RoomType roomType) {
         engine::Log::Error("No story machine to start the unlock story of " + RoomName(roomType) + ".");
         return;
     }
-    // A room without an unlock story is reported by the story machine, which also undoes the bar's
-    // preparation.
+    if (type == MetaStoryType::None) {
+        // The bar prepared the home for the story: hand it back, and keep the story on offer.
+        engine::Log::Error("The room " + RoomName(roomType) + " has no unlock story to start.");
+        meta->CancelStoryStart();
+        return;
+    }
     meta->StartStory(type);
 }
 
