@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "HomeSceneFixture.h"
+#include "characters/GameplayCamera.h"
 #include "characters/GirlCharacter.h"
 #include "characters/PlayerCharacter.h"
 #include "home/HomeLevelObjects.h"
 #include "platform/Resources.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Camera.h"
 
 using namespace engine;
 using testing_support::HomeSceneFixture;
@@ -54,6 +56,19 @@ protected:
             Resources::Load<BaseCharacter>(prefab)->transform()->localPosition());
     }
 
+    // 45 degrees down, as the home scene has it.
+    static GameplayCamera* MakeCamera() {
+        GameObject* object = GameObject::Create("GameplayCamera");
+        object->SetActive(false);
+        object->transform()->SetPositionAndRotation({0, 10, -10}, Quaternion::Euler(45, 0, 0));
+        auto* camera = object->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        auto* gameplay = object->AddComponent<GameplayCamera>();
+        gameplay->_camera = camera;
+        object->SetActive(true);
+        return gameplay;
+    }
+
     // Where on the floor plan a character stands: the scene has no floor, so bodies sink a little.
     static Vector3 Spot(const BaseCharacter* character) {
         Vector3 at = character->transform()->position();
@@ -91,8 +106,9 @@ TEST_F(HomeHandlerTest, BeforeTheFriendStoryOnlyTheHeroIsMadeAndPlacedInAnUnlock
     }
 }
 
-TEST_F(HomeHandlerTest, AfterTheFriendStoryTheGirlIsPlacedTooAtAnotherPoint) {
+TEST_F(HomeHandlerTest, AfterTheFriendStoryTheGirlIsPlacedTooAtAnotherPointAndTheCameraEndsOverHer) {
     GameStatistics::Instance().CompleteMetaStory(MetaStoryType::Friend);
+    GameplayCamera* camera = MakeCamera();
     std::set<std::pair<float, float>> heroSpots;
     for (std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(seed);
@@ -109,6 +125,8 @@ TEST_F(HomeHandlerTest, AfterTheFriendStoryTheGirlIsPlacedTooAtAnotherPoint) {
             EXPECT_NE(std::find(livingRoomPoints.begin(), livingRoomPoints.end(), at),
                       livingRoomPoints.end());
         heroSpots.emplace(hero.x, hero.z);
+        Vector3 overGirl = camera->GetCameraPositionForPoint(girl);
+        EXPECT_NEAR(Vector3::Distance(camera->transform()->position(), overGirl), 0, 0.1f);
 
         CloseHome();
     }
