@@ -54,6 +54,11 @@ protected:
             Resources::Load<BaseCharacter>(prefab)->transform()->localPosition());
     }
 
+    // Where on the floor plan a character stands: the scene has no floor, so bodies sink a little.
+    static Vector3 Spot(const BaseCharacter* character) {
+        Vector3 at = character->transform()->position();
+        return {at.x, 0, at.z};
+    }
     static bool IsLevelHeading(const Transform* character) {
         Vector3 up = character->up();
         return std::abs(up.x) < 1e-4f && std::abs(up.z) < 1e-4f;
@@ -75,7 +80,7 @@ TEST_F(HomeHandlerTest, BeforeTheFriendStoryOnlyTheHeroIsMadeAndPlacedInAnUnlock
         ASSERT_EQ(home->Characters().size(), 1u);
         PlayerCharacter* hero = home->MainCharacter();
         ASSERT_NE(hero, nullptr);
-        Vector3 at = hero->transform()->position();
+        Vector3 at = Spot(hero);
         EXPECT_NE(std::find(livingRoomPoints.begin(), livingRoomPoints.end(), at), livingRoomPoints.end())
             << at.x << " " << at.z;
         EXPECT_TRUE(IsLevelHeading(hero->transform()));
@@ -98,7 +103,7 @@ TEST_F(HomeHandlerTest, AfterTheFriendStoryTheGirlIsPlacedTooAtAnotherPoint) {
         ASSERT_EQ(cast.size(), 2u);
         EXPECT_EQ(cast[0], home->MainCharacter());
         ASSERT_NE(dynamic_cast<GirlCharacter*>(cast[1]), nullptr);
-        Vector3 hero = cast[0]->transform()->position(), girl = cast[1]->transform()->position();
+        Vector3 hero = Spot(cast[0]), girl = Spot(cast[1]);
         EXPECT_NE(hero, girl);
         for (Vector3 at : {hero, girl})
             EXPECT_NE(std::find(livingRoomPoints.begin(), livingRoomPoints.end(), at),
@@ -120,10 +125,10 @@ TEST_F(HomeHandlerTest, ACharacterWithoutAFreePointKeepsItsPlaceAndStillTurns) {
     auto* girl = dynamic_cast<GirlCharacter*>(home->GetCharacter(CharacterType::Girl));
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(girl, nullptr);
-    EXPECT_EQ(hero->transform()->position(), (Vector3{2, 0, 2}));
+    EXPECT_EQ(Spot(hero), (Vector3{2, 0, 2}));
     // Where the factory put her: under the handler, at her template's place.
     EXPECT_EQ(girl->transform()->parent(), home->transform());
-    EXPECT_EQ(girl->transform()->position(), FactoryPlace("Characters/Girl"));
+    EXPECT_EQ(Spot(girl), FactoryPlace("Characters/Girl"));
     EXPECT_TRUE(IsLevelHeading(girl->transform()));
     EXPECT_GT(Quaternion::Angle(girl->transform()->rotation(), Quaternion::identity()), 0.01f);
 }
@@ -132,7 +137,7 @@ TEST_F(HomeHandlerTest, WithEveryPointLockedNobodyMovesAndTheGirlIsMadeWhenFirst
     OpenHome({kitchenPoint});
     PlayerCharacter* hero = home->MainCharacter();
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->transform()->position(), FactoryPlace("Characters/Hero"));
+    EXPECT_EQ(Spot(hero), FactoryPlace("Characters/Hero"));
 
     auto* levelObjects = GameObject::Create("HomeLevelObjects")->AddComponent<HomeLevelObjects>();
     EXPECT_EQ(levelObjects->PlayerCharacter(), hero);

@@ -109,7 +109,7 @@ TEST_F(HousePartsTest, APreviewShowsOneCandidateUntilTheNextUpdateBringsBackTheS
         bool placeholderRestored;
     };
     for (const Case& c :
-         {Case{"bed_1", {true, false, false}, false}, Case{nullptr, {false, false, false}, true}}) {
+         {Case{nullptr, {false, false, false}, true}, Case{"bed_1", {true, false, false}, false}}) {
         SCOPED_TRACE(c.selected ? c.selected : "no selection");
         if (c.selected) PayAndSelect(c.selected);
         std::vector<HousePart*> beds = MakeBeds();
