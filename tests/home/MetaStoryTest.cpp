@@ -36,6 +36,7 @@ constexpr std::string_view kStories = R"({
        {"_id": "bed_outro", "_type": "Action"}
      ]},
     {"_storyType": "Friend", "_storySteps": [{"_id": "friend_walk", "_type": "Action"}]},
+    {"_storyType": "Fireplace_Accident", "_storySteps": [{"_id": "story_intro", "_type": "Action"}]},
     {"_storyType": "Fire_Alert", "_roomType": "Kitchen",
      "_storySteps": [
        {"_id": "story_intro", "_type": "Action"},
@@ -125,6 +126,16 @@ TEST_F(MetaStoryTest, AShopClosedUnboughtInterruptsAndTheNextTapResumesAtTheShop
     EXPECT_EQ(meta->ActiveStory()->StepIndex(), 1);
     dialogs->Close();
     EXPECT_EQ(handler.TakeCalls(), (Calls{"shop Bedroom_Bed"}));
+}
+
+TEST_F(MetaStoryTest, AResumedStoryWhoseEveryStepIsPassedOverCompletes) {
+    // The game was left in the story's only scene.
+    MakeAvailable({Fireplace_Accident});
+    GameStatistics::Instance().StartMetaStory(Fireplace_Accident);
+    std::shared_ptr<Meta> meta = Started(Fireplace_Accident);
+    EXPECT_EQ(handler.TakeCalls(), (Calls{"prepare Fireplace_Accident", "skip story_intro",
+                                          "completed Fireplace_Accident", "bubble"}));
+    EXPECT_TRUE(GameStatistics::Instance().IsCompletedMetaStory(Fireplace_Accident));
 }
 
 TEST_F(MetaStoryTest, SellsAStorysOwnItemOnThePurchaseScreen) {
