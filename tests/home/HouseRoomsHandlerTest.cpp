@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -132,6 +133,10 @@ TEST_F(HouseRoomsHandlerTest, APointRaisesItsEventBeforeItIsStored) {
     auto quiet = unlocked.OnPointsToUnlockRoomsChanged.Subscribe([&](int, int, Vector3) { FAIL(); });
     unlocked.ProductWasPurchased(HousePartSetType::Kitchen_Fridge);
     EXPECT_EQ(SavedPoints(), 6);
+    // A save holding the largest count keeps it rather than wrapping around.
+    SetPoints(std::numeric_limits<int>::max());
+    unlocked.MetaStoryWasCompleted(MetaStoryType::Friend);
+    EXPECT_EQ(SavedPoints(), std::numeric_limits<int>::max());
 }
 
 TEST_F(HouseRoomsHandlerTest, StoriesAndSetsAreOfferedByTheUnlockedRoomsOnly) {
