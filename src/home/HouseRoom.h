@@ -46,6 +46,8 @@ public:
     engine::BoxCollider* RoomCollider();
 
     void Initialize(HouseRoomsHandler* houseRoomsHandler, int pointsToUnlock);
+    // The model is going away: the room keeps its look and reports to nobody.
+    void ForgetRoomsHandler() { _houseRoomsHandler = nullptr; }
     // Shows the room for the points and tells the room model.
     void TryUnlock(int unlockRoomPoints, bool feedback);
     void InternalUnlock(int unlockRoomPoints);
@@ -64,7 +66,7 @@ public:
 private:
     bool IsHero(const engine::Collider* other) const;
 
-    // The model outlives every room of its scene: HomeHandler owns it and the rooms die with it.
+    // Cleared by the model when it goes before the room.
     HouseRoomsHandler* _houseRoomsHandler = nullptr;
     int _pointsToUnlock = 0;
     bool _isActive = false;

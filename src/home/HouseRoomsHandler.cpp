@@ -31,6 +31,12 @@ std::string RoomName(RoomType type) {
 
 }  // namespace
 
+HouseRoomsHandler::~HouseRoomsHandler() {
+    for (const auto& [type, room] : _rooms) {
+        if (room) room->ForgetRoomsHandler();
+    }
+}
+
 HouseRoomsHandler::HouseRoomsHandler() {
     for (const auto& room : EnumNames(RoomType{})) {
         MetaStoryType story = MetaStoryTypeConverter::UnlockStoryByRoomType(room.value);

@@ -31,6 +31,8 @@ public:
     // Reads the settings, repairs the saved points (a completed story of a room the points do not
     // reach raises them to that room's threshold) and computes the lock state.
     HouseRoomsHandler();
+    // Rooms that outlive the model stop reporting to it.
+    ~HouseRoomsHandler() override;
     // Its point records point back at it.
     HouseRoomsHandler(const HouseRoomsHandler&) = delete;
     HouseRoomsHandler& operator=(const HouseRoomsHandler&) = delete;

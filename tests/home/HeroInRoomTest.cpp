@@ -4,6 +4,8 @@
 #include "HomeSceneFixture.h"
 #include "characters/PlayerCharacter.h"
 #include "home/HouseRoomsHandler.h"
+#include "platform/Engine.h"
+#include "platform/Ref.h"
 
 using namespace testing_support;
 
@@ -34,6 +36,20 @@ TEST_F(HeroInRoomTest, TheHerosRoomFollowsItAcrossTheFloorTriggers) {
     EXPECT_FALSE(living->IsActive());
     EXPECT_TRUE(kitchen->IsActive());
     EXPECT_EQ(rooms.ActiveRoomType(), RoomType::Kitchen);
+}
+
+TEST_F(HeroInRoomTest, RoomsThatOutliveTheHomeHandlerReportToNobody) {
+    MakeHome({CharacterType::Hero}, {{2, 0, 2}});
+    engine::Ref<HouseRoom> living = MakeRoom(RoomType::LivingRoom, {0, 0}, {4, 4});
+    Frames(3);
+    ASSERT_TRUE(living->IsActive());
+
+    engine::Destroy(home->gameObject());
+    Frames(3);
+    ASSERT_TRUE(living);
+    living->SetIsActive(false);
+    living->SetIsActive(true);
+    EXPECT_TRUE(living->IsActive());
 }
 
 }  // namespace
