@@ -53,7 +53,8 @@ public:
     // runner and initialises it; null when the path holds no template of type T.
     template <class T = ScenarioBehaviour>
     T* LoadScenario(const std::string& resourcesPath) {
-        const std::string path = resourcesPath.empty() ? GetDefaultPathToScenario(ClassName(typeid(T))) : resourcesPath;
+        const std::string path =
+            resourcesPath.empty() ? GetDefaultPathToScenario(ClassName(typeid(T))) : resourcesPath;
         auto* found = dynamic_cast<const T*>(FindTemplate(path));
         return found ? static_cast<T*>(InstantiateScenario(*found)) : nullptr;
     }

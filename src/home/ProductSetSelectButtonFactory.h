@@ -1,7 +1,7 @@
 #pragma once
 // The pool of product-set buttons of the home screen's scene.
 #include "foundation/factories/Factory.h"
-#include "screens/ProductSetSelectButton.h"
+#include "home/ProductSetSelectButton.h"
 
 class ProductSetSelectButtonFactory : public Factory<ProductSetSelectButtonFactory, ProductSetSelectButton> {
 };
