@@ -375,6 +375,25 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
              }
          }},
 
+        // A room that needs points is reached on the home bar, which then starts its unlock story.
+        {"rooms behind points have an unlock story", "_houseRoomSettings", Authoring,
+         [](Findings& f) {
+             const auto& rooms = f.settings._houseRoomSettings;
+             int threshold = 0;
+             for (std::size_t i = 0; i < rooms.size(); ++i) {
+                 threshold += rooms[i].PointsToUnlock();
+                 if (threshold <= 0) continue;
+                 ::RoomType type = rooms[i].RoomType();
+                 MetaStoryType story = MetaStoryTypeConverter::UnlockStoryByRoomType(type);
+                 if (story == MetaStoryType::None)
+                     f.Add(At("_houseRoomSettings", i) + "._roomType", NameOf(type),
+                           "needs room points but has no unlock story: only Kitchen, Bedroom and Bathroom have one");
+                 else if (!f.settings.GetMetaStoryByType(story))
+                     f.Add(At("_houseRoomSettings", i) + "._roomType", NameOf(type),
+                           "needs room points but its unlock story " + NameOf(story) + " has no record in _metaStories");
+             }
+         }},
+
         // Stories: a purchase step of a story that sells no house part set names the economy entry
         // of its item.
         {"story items have a price", "_metaStories", Authoring,

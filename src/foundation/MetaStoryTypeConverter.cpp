@@ -16,3 +16,12 @@ HousePartSetType MetaStoryTypeConverter::HouseTypeByMetaType(MetaStoryType type)
     if (value < first || value > last) return None;
     return kSoldSets[static_cast<std::size_t>(value - first)];
 }
+
+MetaStoryType MetaStoryTypeConverter::UnlockStoryByRoomType(RoomType room) {
+    switch (room) {
+        case RoomType::Bedroom: return MetaStoryType::Unlock_Bedroom;
+        case RoomType::Kitchen: return MetaStoryType::Unlock_Kitchen;
+        case RoomType::Bathroom: return MetaStoryType::Unlock_Bathroom;
+        default: return MetaStoryType::None;
+    }
+}

@@ -31,6 +31,9 @@ public:
     // Reads the settings, repairs the saved points (a completed story of a room the points do not
     // reach raises them to that room's threshold) and computes the lock state.
     HouseRoomsHandler();
+    // Its point records point back at it.
+    HouseRoomsHandler(const HouseRoomsHandler&) = delete;
+    HouseRoomsHandler& operator=(const HouseRoomsHandler&) = delete;
 
     // (room, activated, activeRoomChanged): the hero entered or left a room.
     engine::Event<HouseRoom*, bool, bool> OnRoomActivated;

@@ -11,10 +11,10 @@
 #include "platform/Vector.h"
 #include "platform/json/Members.h"
 #include "platform/tween/Tween.h"
-#include "platform/tween/TweenCore.h"
 
 namespace engine {
 class GameObject;
+class Object;
 class Transform;
 }  // namespace engine
 
@@ -30,7 +30,7 @@ public:
     // `targetPosition`, under `parent`; their flights are tagged with `tweenOwner`. The sequence
     // returned only gives the caller a 0.1 s slot after the burst has begun.
     engine::Sequence Spawn(int count, engine::Vector3 spawnPosition, engine::Vector3 targetPosition,
-                           engine::Transform* parent, const engine::TweenId& tweenOwner);
+                           engine::Transform* parent, const engine::Object* tweenOwner);
 
     // Finished particles waiting for the next burst.
     int PooledCount() const { return static_cast<int>(_particles.size()); }

@@ -7,6 +7,7 @@
 // All of the bar's tweens are tagged with it: a new point kills the animation of the previous one and
 // redraws the bar for the previous points first, so rapid points never stack. The start of an unlock
 // story is scheduled apart from the animation, so that a later point cannot cancel it.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,12 @@
 #include "platform/tween/Tween.h"
 
 namespace engine {
+class Graphic;
 class Image;
 class Text;
 }  // namespace engine
 
+class HomeHandler;
 class HouseRoomsHandler;
 class UnlockRoomPointsVFX;
 
@@ -55,12 +58,16 @@ private:
     // Where the particles land: just below the middle of the part of the fill about to fill up to
     // `endFill`, in the world.
     engine::Vector3 ParticlesTarget(float endFill) const;
+    HouseRoomsHandler* Rooms() const;
+    std::array<engine::Graphic*, 2> NumberAndIcon() const;
+    // The number, the icon and the lock.
+    std::array<engine::Graphic*, 3> Parts() const;
     void ShowRoomIcon(int level);
     void StartBouncing();
     void ScheduleUnlockStory(int points);
 
     engine::Tween _bouncingTween;
-    // Owned by HomeHandler, which outlives the bar's scene objects.
-    HouseRoomsHandler* _houseRoomsHandler = nullptr;
+    // The room model is reached through its owner, so that the bar never outlives it.
+    engine::Ref<HomeHandler> _homeHandler;
     engine::Subscription _pointsChanged;
 };
