@@ -19,6 +19,10 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 
+namespace Home::UI {
+class TutorialRectHighlighter;
+}
+
 class CatController;
 class Confetti;
 class Door;
@@ -27,7 +31,6 @@ class GirlCharacter;
 class HomeScreenSceneServices;
 class PlayerCharacter;
 class ScenariosManager;
-class TutorialRectHighlighter;
 class UnlockRoomsProgressBar;
 
 class HomeLevelObjects : public engine::Behaviour, public HomeLevelObjectsServices {
@@ -36,7 +39,7 @@ public:
     engine::Ref<engine::GameObject> _levelColliders;
     engine::Ref<::ScenariosManager> _scenariosManager;
     engine::Ref<Home::Navigation::NavigationController> _navigationController;
-    engine::Ref<::TutorialRectHighlighter> _tutorialRectHighlighter;
+    engine::Ref<Home::UI::TutorialRectHighlighter> _tutorialRectHighlighter;
     engine::Ref<::UnlockRoomsProgressBar> _unlockRoomsProgressBar;
     // Looked up in the loaded scenes when the scene leaves it unset.
     engine::Ref<HomeScreenSceneServices> _homeScreen;
@@ -73,7 +76,9 @@ public:
     Home::Navigation::NavigationController* NavigationController() const override {
         return _navigationController.get();
     }
-    ::TutorialRectHighlighter* TutorialRectHighlighter() const { return _tutorialRectHighlighter.get(); }
+    Home::UI::TutorialRectHighlighter* TutorialRectHighlighter() const {
+        return _tutorialRectHighlighter.get();
+    }
     ::UnlockRoomsProgressBar* UnlockRoomsProgressBar() const { return _unlockRoomsProgressBar.get(); }
     HomeScreenSceneServices* HomeScreen();
     ::Confetti* Confetti() const { return _confetti.get(); }

@@ -6,6 +6,7 @@
 //
 // A part registers with the home handler when it is created, so it must start active in the scene
 // and hides itself.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,4 +58,6 @@ public:
 private:
     // The product was already paid when the part last looked.
     bool _isProductPurchased = false;
+    // Looked up once: the id is editor data, and a missing product is logged only once.
+    mutable std::optional<HousePartSetType> _setType;
 };

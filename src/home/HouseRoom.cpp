@@ -21,7 +21,9 @@ void HouseRoom::Describe(engine::json::Members<HouseRoom>& m) {
         .Field("_puffAnchor", &HouseRoom::_puffAnchor);
 }
 
-std::vector<std::string> HouseRoom::RequiredReferences() { return {"_lockElementAnchor", "_puffAnchor"}; }
+std::vector<std::string> HouseRoom::RequiredReferences() {
+    return {"_lockElementAnchor", "_puffAnchor"};
+}
 
 void HouseRoom::Awake() {
     if (HomeHandler* home = HomeHandler::Instance()) home->HouseRoomsHandler().AddRoom(this);

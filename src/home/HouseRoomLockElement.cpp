@@ -19,10 +19,13 @@
 HOUSEDAYS_COMPONENT(HouseRoomLockElement);
 
 void HouseRoomLockElement::Describe(engine::json::Members<HouseRoomLockElement>& m) {
-    m.Field("_roomIcon", &HouseRoomLockElement::_roomIcon).Field("_lockIcon", &HouseRoomLockElement::_lockIcon);
+    m.Field("_roomIcon", &HouseRoomLockElement::_roomIcon)
+        .Field("_lockIcon", &HouseRoomLockElement::_lockIcon);
 }
 
-std::vector<std::string> HouseRoomLockElement::RequiredReferences() { return {"_roomIcon", "_lockIcon"}; }
+std::vector<std::string> HouseRoomLockElement::RequiredReferences() {
+    return {"_roomIcon", "_lockIcon"};
+}
 
 void HouseRoomLockElement::Initialize(RoomType roomType, engine::Vector3 worldPosition) {
     _roomType = roomType;
@@ -32,7 +35,8 @@ void HouseRoomLockElement::Initialize(RoomType roomType, engine::Vector3 worldPo
     if (home && _roomIcon) {
         const auto& visuals = home->HouseRoomsHandler().RoomVisualSettings();
         auto visual = visuals.find(roomType);
-        if (visual != visuals.end()) _roomIcon->SetSprite(engine::Sprite::Create(visual->second.RoomIcon(), {}));
+        if (visual != visuals.end())
+            _roomIcon->SetSprite(engine::Sprite::Create(visual->second.RoomIcon(), {}));
     }
     FollowWorldPosition();
 }
@@ -44,17 +48,21 @@ void HouseRoomLockElement::FollowWorldPosition() {
     transform()->SetLocalPosition({local.x, local.y, 0});
 }
 
-void HouseRoomLockElement::LateUpdate() { FollowWorldPosition(); }
+void HouseRoomLockElement::LateUpdate() {
+    FollowWorldPosition();
+}
 
-void HouseRoomLockElement::OnDisable() { engine::Tweens::Kill(this); }
+void HouseRoomLockElement::OnDisable() {
+    engine::Tweens::Kill(this);
+}
 
 void HouseRoomLockElement::OnPointerClick(engine::PointerEventData&) {
     HomeLevelObjects* objects = HomeLevelObjects::Current();
     if (!objects || !objects->TutorialRectHighlighter()) return;
     UnlockRoomsProgressBar* bar = objects->UnlockRoomsProgressBar();
     auto* target = bar ? dynamic_cast<engine::RectTransform*>(bar->transform()) : nullptr;
-    objects->TutorialRectHighlighter()->Show(target, true, std::string(UnlockRoomsProgressBar::UnlockAreaMessage),
-                                             nullptr);
+    objects->TutorialRectHighlighter()->Show(target, true,
+                                             std::string(UnlockRoomsProgressBar::UnlockAreaMessage), nullptr);
 }
 
 engine::Routine HouseRoomLockElement::Unlock() {
@@ -73,7 +81,9 @@ engine::Routine HouseRoomLockElement::Unlock() {
         if (!self) return;
         engine::DOScale(self->transform(), 1.2f, 0.4f).SetEase(engine::Ease::OutBack).SetTarget(self.get());
         if (self->_canvasGroup)
-            engine::DOFade(self->_canvasGroup.get(), 0.0f, 0.4f).SetEase(engine::Ease::OutBack).SetTarget(self.get());
+            engine::DOFade(self->_canvasGroup.get(), 0.0f, 0.4f)
+                .SetEase(engine::Ease::OutBack)
+                .SetTarget(self.get());
     });
     sequence.AppendInterval(0.4f);
     auto playing = [sequence] { return sequence.IsPlaying(); };

@@ -23,7 +23,9 @@
 
 namespace {
 
-std::string RoomName(RoomType type) { return std::string(engine::json::EnumToName(type).value_or("?")); }
+std::string RoomName(RoomType type) {
+    return std::string(engine::json::EnumToName(type).value_or("?"));
+}
 
 }  // namespace
 
@@ -62,7 +64,9 @@ HouseRoomsHandler::HouseRoomsHandler() {
     UpdateLockState(PointsToUnlockRooms());
 }
 
-int HouseRoomsHandler::PointsToUnlockRooms() const { return GameStatistics::Instance().RoomPoints(); }
+int HouseRoomsHandler::PointsToUnlockRooms() const {
+    return GameStatistics::Instance().RoomPoints();
+}
 
 void HouseRoomsHandler::SetPointsToUnlockRooms(int points) {
     int old = PointsToUnlockRooms();
@@ -134,8 +138,9 @@ std::optional<engine::OrderedSet<MetaStoryType>> HouseRoomsHandler::GetAvailable
 
 bool HouseRoomsHandler::IsMetaAvailable(MetaStoryType story) const {
     auto rooms = UnlockedRoomSettings();
-    return std::any_of(rooms.begin(), rooms.end(),
-                       [story](const HouseRoomSettings* room) { return room->MetaStories().Contains(story); });
+    return std::any_of(rooms.begin(), rooms.end(), [story](const HouseRoomSettings* room) {
+        return room->MetaStories().Contains(story);
+    });
 }
 
 bool HouseRoomsHandler::IsPaidProductAvailable(HousePartSetType set) const {
@@ -148,7 +153,8 @@ bool HouseRoomsHandler::IsMetaProductAvailable(HousePartSetType set) const {
     const GameStatistics& statistics = GameStatistics::Instance();
     for (const HouseRoomSettings* room : UnlockedRoomSettings()) {
         for (MetaStoryType story : room->MetaStories()) {
-            if (statistics.IsCompletedMetaStory(story) && MetaStoryTypeConverter::HouseTypeByMetaType(story) == set)
+            if (statistics.IsCompletedMetaStory(story) &&
+                MetaStoryTypeConverter::HouseTypeByMetaType(story) == set)
                 return true;
         }
     }
@@ -166,16 +172,32 @@ void HouseRoomsHandler::AwardPoint(engine::Vector3 from) {
     SetPointsToUnlockRooms(old + 1);
 }
 
+engine::Vector3 HouseRoomsHandler::StoryPointPosition() {
+    // From the hero's head; from the hero when the model has none.
+    HomeHandler* home = HomeHandler::Instance();
+    PlayerCharacter* hero = home ? home->MainCharacter() : nullptr;
+    if (!hero) return {};
+    engine::Transform* head = hero->HeadTransform();
+    return head ? head->position() : hero->transform()->position();
+}
+
 void HouseRoomsHandler::MetaStoryWasCompleted(MetaStoryType story) {
     if (!IsMetaAvailable(story)) return;
-    // From the hero's head; from the hero when the model has none.
-    engine::Vector3 from;
-    HomeHandler* home = HomeHandler::Instance();
-    if (PlayerCharacter* hero = home ? home->MainCharacter() : nullptr) {
-        engine::Transform* head = hero->HeadTransform();
-        from = head ? head->position() : hero->transform()->position();
+    auto stored = std::find(_storedStoryPoints.begin(), _storedStoryPoints.end(), story);
+    if (stored == _storedStoryPoints.end()) {
+        AwardPoint(StoryPointPosition());
+        return;
     }
-    AwardPoint(from);
+    _storedStoryPoints.erase(stored);
+    const int points = PointsToUnlockRooms();
+    if (IsLockedRoomExist(points - 1))
+        OnPointsToUnlockRoomsChanged.Raise(points - 1, points, StoryPointPosition());
+}
+
+void HouseRoomsHandler::StoreMetaStoryPoint(MetaStoryType story) {
+    if (!IsMetaAvailable(story)) return;
+    _storedStoryPoints.push_back(story);
+    SetPointsToUnlockRooms(PointsToUnlockRooms() + 1);
 }
 
 void HouseRoomsHandler::ProductWasPurchased(HousePartSetType set) {
@@ -208,7 +230,9 @@ void HouseRoomsHandler::AddRoom(HouseRoom* room) {
     _rooms.Set(room->RoomType(), room);
 }
 
-void HouseRoomsHandler::RemoveProduct(HouseRoom* room) { _rooms.Remove(room->RoomType()); }
+void HouseRoomsHandler::RemoveProduct(HouseRoom* room) {
+    _rooms.Remove(room->RoomType());
+}
 
 void HouseRoomsHandler::RoomActivated(HouseRoom* room, bool activated) {
     if (activated) {
@@ -249,8 +273,12 @@ void HouseRoomsHandler::StartUnlockRoomScenario(RoomType roomType) {
         engine::Log::Error("No story machine to start the unlock story of " + RoomName(roomType) + ".");
         return;
     }
-    // A room without an unlock story is reported by the story machine, which also undoes the bar's
-    // preparation.
+    if (type == MetaStoryType::None) {
+        // The bar prepared the home for the story: hand it back, and keep the story on offer.
+        engine::Log::Error("The room " + RoomName(roomType) + " has no unlock story to start.");
+        meta->CancelStoryStart();
+        return;
+    }
     meta->StartStory(type);
 }
 

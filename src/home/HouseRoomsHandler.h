@@ -75,8 +75,12 @@ public:
     bool IsMetaProductAvailable(HousePartSetType set) const;
     bool IsProductAvailable(HousePartSetType set) const;
 
-    // One room point each, when the story or set belongs to an unlocked room.
+    // One room point each, when the story or set belongs to an unlocked room. For a story whose point
+    // was stored at its purchase, only the points event for that point is raised.
     void MetaStoryWasCompleted(MetaStoryType story);
+    // A story completed by its purchase while its last steps still play: its point is stored now,
+    // with the completion, and shown when the story ends (MetaStoryWasCompleted).
+    void StoreMetaStoryPoint(MetaStoryType story);
     void ProductWasPurchased(HousePartSetType set);
 
     bool IsPointAvailable(engine::Vector3 point) const override;
@@ -99,6 +103,8 @@ private:
     void UpdateLockState(int points);
     // Adds one point from `from`, raising the points event first while a room is still locked.
     void AwardPoint(engine::Vector3 from);
+    // Where a story's point flies from: the hero's head, else the hero.
+    static engine::Vector3 StoryPointPosition();
     // The room settings of the first LockRoomLevel rooms.
     std::vector<const HouseRoomSettings*> UnlockedRoomSettings() const;
 
@@ -111,6 +117,8 @@ private:
     std::map<HousePartSetType, HouseProductPurchasePointReward> _purchaseProductRewards;
     std::map<MetaStoryType, MetaStoryPointReward> _metaStoryRewards;
     std::vector<RoomType> _activeRooms;
+    // Stories whose point was stored at their purchase and not yet shown.
+    std::vector<MetaStoryType> _storedStoryPoints;
     RoomType _activeRoomType = RoomType::None;
     std::map<RoomType, HouseRoomVisualSettings> _roomVisualSettings;
     int _lockRoomLevel = 0;

@@ -13,7 +13,9 @@ void HouseRoomsUIHandler::Describe(engine::json::Members<HouseRoomsUIHandler>& m
     m.Field("_lockElementTemplate", &HouseRoomsUIHandler::_lockElementTemplate);
 }
 
-std::vector<std::string> HouseRoomsUIHandler::RequiredReferences() { return {"_lockElementTemplate"}; }
+std::vector<std::string> HouseRoomsUIHandler::RequiredReferences() {
+    return {"_lockElementTemplate"};
+}
 
 void HouseRoomsUIHandler::AddLockElement(RoomType roomType, engine::Vector3 worldPosition) {
     if (!_lockElementTemplate) {

@@ -18,7 +18,8 @@ public:
 
     // Makes the story and sets the home up for it: at the start of a visit (`isMetaStart`) the cast
     // moves to the marks of the story's first scene, and the pre-story step plays without notice.
-    // `meta` and `metaHandler` may be null.
+    // `meta` is the director that will hold it: a story reports to nothing else, so one without a
+    // director never advances. `metaHandler` may be null.
     static std::shared_ptr<MetaStory> Create(const Data& storyData, const std::shared_ptr<Meta>& meta,
                                              IMetaHandler* metaHandler, bool isMetaStart);
 

@@ -2,6 +2,7 @@
 // One running step of a told story. Its story creates it from the step record and drops it when the
 // next one runs; callbacks that arrive after that (a screen closing late, a scenario ended by another
 // one) find it gone and do nothing. A step reports every change of its state to its story.
+#include <functional>
 #include <memory>
 
 #include "foundation/MetaStoryStepData.h"
@@ -34,6 +35,8 @@ public:
 protected:
     // Stores the state and, when it changed, tells the story.
     void SetStepState(State state);
+    // A callback that sets the state while this step lives: a late call to a dropped step does nothing.
+    std::function<void()> StateReporter(State state);
     // The story while it lives; null once it was dropped.
     std::shared_ptr<MetaStory> Story() const { return _metaStory.lock(); }
     // The story's handler while both live.

@@ -21,7 +21,9 @@ void UnlockRoomPointsVFX::Describe(engine::json::Members<UnlockRoomPointsVFX>& m
     m.Field("_vfxParticleTemplate", &UnlockRoomPointsVFX::_vfxParticleTemplate);
 }
 
-std::vector<std::string> UnlockRoomPointsVFX::RequiredReferences() { return {"_vfxParticleTemplate"}; }
+std::vector<std::string> UnlockRoomPointsVFX::RequiredReferences() {
+    return {"_vfxParticleTemplate"};
+}
 
 engine::GameObject* UnlockRoomPointsVFX::GetParticle(engine::Transform* parent) {
     engine::GameObject* particle = nullptr;
@@ -49,8 +51,9 @@ void UnlockRoomPointsVFX::ReturnToPool(engine::GameObject* particle) {
     _particles.push_back(particle);
 }
 
-engine::Sequence UnlockRoomPointsVFX::Spawn(int count, engine::Vector3 spawnPosition, engine::Vector3 targetPosition,
-                                            engine::Transform* parent, const engine::Object* tweenOwner) {
+engine::Sequence UnlockRoomPointsVFX::Spawn(int count, engine::Vector3 spawnPosition,
+                                            engine::Vector3 targetPosition, engine::Transform* parent,
+                                            const engine::Object* tweenOwner) {
     engine::Sequence burst = engine::Tweens::NewSequence();
     burst.SetTarget(tweenOwner);
     if (count <= 0) return burst;
@@ -71,7 +74,8 @@ engine::Sequence UnlockRoomPointsVFX::Spawn(int count, engine::Vector3 spawnPosi
         body->SetLocalPosition(start);
         body->SetLocalRotation(engine::Quaternion::Euler(0, engine::Random::Range(0.0f, 360.0f), 0));
         if (body->childCount() > 0)
-            body->GetChild(0)->SetLocalRotation(engine::Quaternion::Euler(0, 0, engine::Random::Range(-10.0f, 10.0f)));
+            body->GetChild(0)->SetLocalRotation(
+                engine::Quaternion::Euler(0, 0, engine::Random::Range(-10.0f, 10.0f)));
 
         float radius = engine::Random::Range(200.0f, 300.0f);
         float angle = engine::Random::Range(0.0f, 2 * std::numbers::pi_v<float>);
@@ -87,7 +91,8 @@ engine::Sequence UnlockRoomPointsVFX::Spawn(int count, engine::Vector3 spawnPosi
         flight.SetTarget(tweenOwner);
         flight.Append(engine::DOLocalMove(body, start + offset, 0.2f).SetEase(engine::Ease::OutExpo));
         flight.AppendInterval(wait);
-        flight.Append(TweenPresets::DOFlyTo(body, targetPosition, 0.7f, side).SetEase(engine::Ease::InOutQuad));
+        flight.Append(
+            TweenPresets::DOFlyTo(body, targetPosition, 0.7f, side).SetEase(engine::Ease::InOutQuad));
         flight.AppendCallback(land);
         // Killed on the way (a new point kills the bar's tweens): back to the pool all the same.
         flight.OnKill(land);
@@ -100,7 +105,10 @@ engine::Sequence UnlockRoomPointsVFX::Spawn(int count, engine::Vector3 spawnPosi
 
         float scale = engine::Random::Range(1.6f, 2.0f);
         body->SetLocalScale({scale, scale, scale});
-        engine::DOScale(body, 0.5f, 0.7f).SetDelay(wait + 0.2f).SetEase(engine::Ease::InSine).SetTarget(particle);
+        engine::DOScale(body, 0.5f, 0.7f)
+            .SetDelay(wait + 0.2f)
+            .SetEase(engine::Ease::InSine)
+            .SetTarget(particle);
     }
     burst.AppendInterval(0.1f);
     return burst;

@@ -32,7 +32,8 @@ void UnlockRoomsProgressBar::Describe(engine::json::Members<UnlockRoomsProgressB
 }
 
 std::vector<std::string> UnlockRoomsProgressBar::RequiredReferences() {
-    return {"_unlockRoomsLevel", "_progressBarFill", "_progressBarTempFill", "_lockIcon", "_roomIcon", "_pointsVfx"};
+    return {"_unlockRoomsLevel", "_progressBarFill", "_progressBarTempFill",
+            "_lockIcon",         "_roomIcon",        "_pointsVfx"};
 }
 
 std::array<engine::Graphic*, 2> UnlockRoomsProgressBar::NumberAndIcon() const {
@@ -69,7 +70,8 @@ void UnlockRoomsProgressBar::ShowRoomIcon(int level) {
     if (!_roomIcon || !rooms || level < 0 || level >= static_cast<int>(settings.size())) return;
     const auto& visuals = rooms->RoomVisualSettings();
     auto visual = visuals.find(settings[level].RoomType());
-    _roomIcon->SetSprite(visual == visuals.end() ? nullptr : engine::Sprite::Create(visual->second.RoomIcon(), {}));
+    _roomIcon->SetSprite(visual == visuals.end() ? nullptr
+                                                 : engine::Sprite::Create(visual->second.RoomIcon(), {}));
 }
 
 void UnlockRoomsProgressBar::Initialize(int points) {
@@ -96,7 +98,8 @@ engine::Vector3 UnlockRoomsProgressBar::ParticlesTarget(float endFill) const {
     float width = rect ? rect->rect().width : 0;
     float from = _progressBarFill->fillAmount();
     engine::Vector3 position = fill->localPosition();
-    engine::Vector3 local{width * (from + (endFill - from) * 0.5f) - width * 0.5f + position.x, position.y - 10, 0};
+    engine::Vector3 local{width * (from + (endFill - from) * 0.5f) - width * 0.5f + position.x,
+                          position.y - 10, 0};
     return fill->parent() ? fill->parent()->TransformPoint(local) : local;
 }
 
@@ -186,7 +189,9 @@ void UnlockRoomsProgressBar::HouseRoomsHandler_PointsToUnlockChanged(int previou
     s.AppendCallback([self] {
         if (!self) return;
         for (engine::Graphic* part : self->NumberAndIcon()) {
-            engine::DOScale(part->transform(), 0.0f, 0.4f).SetEase(engine::Ease::InBack).SetTarget(self.get());
+            engine::DOScale(part->transform(), 0.0f, 0.4f)
+                .SetEase(engine::Ease::InBack)
+                .SetTarget(self.get());
             engine::DOFade(part, 0.0f, 0.4f).SetEase(engine::Ease::InBack).SetTarget(self.get());
         }
         engine::DOFillAmount(self->_progressBarFill.get(), 0.0f, 0.4f)
@@ -204,7 +209,9 @@ void UnlockRoomsProgressBar::HouseRoomsHandler_PointsToUnlockChanged(int previou
         if (!rooms) return;
         self->_bouncingTween.Kill();
         for (engine::Graphic* part : self->NumberAndIcon()) {
-            engine::DOScale(part->transform(), 1.0f, 0.4f).SetEase(engine::Ease::OutBack).SetTarget(self.get());
+            engine::DOScale(part->transform(), 1.0f, 0.4f)
+                .SetEase(engine::Ease::OutBack)
+                .SetTarget(self.get());
             engine::DOFade(part, 1.0f, 0.4f).SetEase(engine::Ease::OutBack).SetTarget(self.get());
         }
         engine::Image* lock = self->_lockIcon.get();
