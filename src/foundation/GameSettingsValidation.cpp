@@ -387,10 +387,12 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
                  MetaStoryType story = MetaStoryTypeConverter::UnlockStoryByRoomType(type);
                  if (story == MetaStoryType::None)
                      f.Add(At("_houseRoomSettings", i) + "._roomType", NameOf(type),
-                           "needs room points but has no unlock story: only Kitchen, Bedroom and Bathroom have one");
+                           "needs room points but has no unlock story: only Kitchen, Bedroom and Bathroom "
+                           "have one");
                  else if (!f.settings.GetMetaStoryByType(story))
                      f.Add(At("_houseRoomSettings", i) + "._roomType", NameOf(type),
-                           "needs room points but its unlock story " + NameOf(story) + " has no record in _metaStories");
+                           "needs room points but its unlock story " + NameOf(story) +
+                               " has no record in _metaStories");
              }
          }},
 

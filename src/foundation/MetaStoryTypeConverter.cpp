@@ -19,9 +19,13 @@ HousePartSetType MetaStoryTypeConverter::HouseTypeByMetaType(MetaStoryType type)
 
 MetaStoryType MetaStoryTypeConverter::UnlockStoryByRoomType(RoomType room) {
     switch (room) {
-        case RoomType::Bedroom: return MetaStoryType::Unlock_Bedroom;
-        case RoomType::Kitchen: return MetaStoryType::Unlock_Kitchen;
-        case RoomType::Bathroom: return MetaStoryType::Unlock_Bathroom;
-        default: return MetaStoryType::None;
+        case RoomType::Bedroom:
+            return MetaStoryType::Unlock_Bedroom;
+        case RoomType::Kitchen:
+            return MetaStoryType::Unlock_Kitchen;
+        case RoomType::Bathroom:
+            return MetaStoryType::Unlock_Bathroom;
+        default:
+            return MetaStoryType::None;
     }
 }

@@ -8,6 +8,8 @@
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MaterialTraits.h"
+#include "platform/render/TextureTraits.h"
 
 HOUSEDAYS_COMPONENT(HouseRoom);
 

@@ -8,6 +8,7 @@
 #include "foundation/MetaStoryTypeConverter.h"
 #include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
+#include "home/HomeScreenSceneServices.h"
 #include "home/HousePart.h"
 #include "home/HousePartsHandler.h"
 #include "home/HouseRoom.h"

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "foundation/MetaStoryStepData.h"
 #include "home/ScenarioBehaviour.h"
@@ -18,9 +19,9 @@
 #include "platform/json/Members.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineHandle.h"
-#include "platform/routines/Steppable.h"
 
 namespace engine {
+class ContentCheckReport;
 class Object;
 class Transform;
 }  // namespace engine
@@ -85,6 +86,10 @@ public:
     bool IsRunning() const { return _runId != 0; }
 
     static void Describe(engine::json::Members<ScenariosManager>& m);
+    static std::vector<std::string> RequiredReferences() { return {"_levelObjects"}; }
+    // Scenes are placed by their templates' local marks and read by their world marks: the runner
+    // must stand where the two agree.
+    static void CheckPlacement(const ScenariosManager& runner, engine::ContentCheckReport& report);
 
 private:
     static std::string GetDefaultPathToScenario(const std::string& name);
@@ -96,18 +101,22 @@ private:
     ScenarioBehaviour* LoadStepScenario(const std::string& id, const Callback& callback);
     ScenarioBehaviour* InstantiateScenario(const ScenarioBehaviour& scenarioTemplate);
     void ProcessScenarioStarted();
+    int NextRunId();
     // Starts the runner's routine for a new run; a run ended within its first step stays ended.
-    void Begin(engine::StepPtr run);
-    engine::Routine RunScenarioRoutine(engine::StepPtr run, int runId);
+    void Begin(engine::Routine run, int runId);
+    engine::Routine RunScenarioRoutine(IScenario* scenario, int runId);
+    engine::Routine RunScenarioRoutine(engine::Routine routine, int runId);
     void EndRun(int runId);
 
     // The scene now running: null while idle or while a bare routine runs. The handle watches the
     // scene's engine object, when it is one, so that a scene destroyed by others is not touched.
+    // A scene object runs its own routine, `_sceneRoutine`.
     IScenario* _currentScenario = nullptr;
     engine::Ref<engine::Object> _currentScenarioObject;
     Callback _callback;
     // The runner's routine; empty while idle and while a run is still in its first step.
     engine::RoutineHandle _routine;
+    engine::RoutineHandle _sceneRoutine;
     // Nonzero exactly while a scene or routine runs: which run it is.
     int _runId = 0;
     int _lastRunId = 0;

@@ -90,12 +90,14 @@ const std::vector<BrokenCase> kBrokenCases = {
     {"a room behind points that no story unlocks",
      R"({"_houseRoomSettings": [{"_roomType": "LivingRoom"}, {"_roomType": "Street", "_pointsToUnlock": 2}]})",
      "_houseRoomSettings[1]._roomType: Street needs room points but has no unlock story"},
-    {"a first room behind points", R"({"_houseRoomSettings": [{"_roomType": "LivingRoom", "_pointsToUnlock": 1}]})",
+    {"a first room behind points",
+     R"({"_houseRoomSettings": [{"_roomType": "LivingRoom", "_pointsToUnlock": 1}]})",
      "_houseRoomSettings[0]._roomType: LivingRoom needs room points but has no unlock story"},
     {"an unlock story without a record",
      R"({"_houseRoomSettings": [{"_roomType": "LivingRoom"}, {"_roomType": "Kitchen", "_pointsToUnlock": 1}],
         "_metaStories": [{"_storyType": "Friend"}]})",
-     "_houseRoomSettings[1]._roomType: Kitchen needs room points but its unlock story Unlock_Kitchen has no record"},
+     "_houseRoomSettings[1]._roomType: Kitchen needs room points but its unlock story Unlock_Kitchen has no "
+     "record"},
     {"a story item without a price",
      R"({"_houseRoomSettings": [{"_roomType": "LivingRoom"}], "_metaStories": [
         {"_storyType": "Fire_Alert", "_storySteps": [{"_id": "meta_nothing", "_type": "Shop"}]}]})",

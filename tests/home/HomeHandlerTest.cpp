@@ -1,0 +1,159 @@
+// The home handler places the characters at home: the hero always, the girl once her story is done,
+// each at its own random spawn point inside an unlocked room, every one turned to a random heading;
+// and it reports the hero leaving through the front door.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "HomeSceneFixture.h"
+#include "characters/GirlCharacter.h"
+#include "characters/PlayerCharacter.h"
+#include "home/HomeLevelObjects.h"
+#include "platform/Resources.h"
+#include "platform/physics/BoxCollider.h"
+
+using namespace engine;
+using testing_support::HomeSceneFixture;
+
+namespace {
+
+// The living room is open from the start, the kitchen needs two points.
+constexpr std::string_view kRooms = R"({"_houseRoomSettings": [
+  {"_roomType": "LivingRoom", "_pointsToUnlock": 0},
+  {"_roomType": "Kitchen", "_pointsToUnlock": 2}
+]})";
+
+class HomeHandlerTest : public HomeSceneFixture {
+protected:
+    void SetUp() override {
+        HomeSceneFixture::SetUp();
+        ChangeSettings(kRooms);
+    }
+
+    // Both rooms over the floor, the living room from x 0 to 10, the kitchen from 10 to 20, then the
+    // first frame, in which the handler places the cast.
+    void OpenHome(std::vector<Vector3> spawnPoints) {
+        MakeHome({CharacterType::Hero, CharacterType::Girl}, std::move(spawnPoints));
+        rooms = {MakeRoom(RoomType::LivingRoom, {0, 0}, {10, 10}),
+                 MakeRoom(RoomType::Kitchen, {10, 0}, {20, 10})};
+        Frames(1);
+    }
+    // The scene unloads: the handler, its characters and its rooms go together.
+    void CloseHome() {
+        engine::Destroy(home->gameObject());
+        engine::Destroy(entrance->gameObject());
+        for (HouseRoom* room : rooms) engine::Destroy(room->gameObject());
+        Frames(1);
+    }
+    // Where the factory puts a character of that template under the handler.
+    Vector3 FactoryPlace(const char* prefab) const {
+        return home->transform()->TransformPoint(
+            Resources::Load<BaseCharacter>(prefab)->transform()->localPosition());
+    }
+
+    static bool IsLevelHeading(const Transform* character) {
+        Vector3 up = character->up();
+        return std::abs(up.x) < 1e-4f && std::abs(up.z) < 1e-4f;
+    }
+
+    const std::vector<Vector3> livingRoomPoints = {{1, 0, 1}, {3, 0, 3}, {5, 0, 5}};
+    const Vector3 kitchenPoint{15, 0, 5};
+    std::vector<HouseRoom*> rooms;
+};
+
+TEST_F(HomeHandlerTest, BeforeTheFriendStoryOnlyTheHeroIsMadeAndPlacedInAnUnlockedRoom) {
+    for (std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        std::vector<Vector3> points = livingRoomPoints;
+        points.push_back(kitchenPoint);
+        OpenHome(points);
+
+        ASSERT_EQ(home->Characters().size(), 1u);
+        PlayerCharacter* hero = home->MainCharacter();
+        ASSERT_NE(hero, nullptr);
+        Vector3 at = hero->transform()->position();
+        EXPECT_NE(std::find(livingRoomPoints.begin(), livingRoomPoints.end(), at), livingRoomPoints.end())
+            << at.x << " " << at.z;
+        EXPECT_TRUE(IsLevelHeading(hero->transform()));
+        EXPECT_FALSE(home->IsCharacterAvailable(CharacterType::Girl));
+        EXPECT_FALSE(home->IsCharacterAvailable(CharacterType::Friend));
+
+        CloseHome();
+    }
+}
+
+TEST_F(HomeHandlerTest, AfterTheFriendStoryTheGirlIsPlacedTooAtAnotherPoint) {
+    GameStatistics::Instance().CompleteMetaStory(MetaStoryType::Friend);
+    std::set<std::pair<float, float>> heroSpots;
+    for (std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        Random::InitState(seed);
+        OpenHome(livingRoomPoints);
+
+        std::vector<BaseCharacter*> cast = home->Characters();
+        ASSERT_EQ(cast.size(), 2u);
+        EXPECT_EQ(cast[0], home->MainCharacter());
+        ASSERT_NE(dynamic_cast<GirlCharacter*>(cast[1]), nullptr);
+        Vector3 hero = cast[0]->transform()->position(), girl = cast[1]->transform()->position();
+        EXPECT_NE(hero, girl);
+        for (Vector3 at : {hero, girl})
+            EXPECT_NE(std::find(livingRoomPoints.begin(), livingRoomPoints.end(), at),
+                      livingRoomPoints.end());
+        heroSpots.emplace(hero.x, hero.z);
+
+        CloseHome();
+    }
+    // The pick is random: the seeds do not all put the hero on one spot.
+    EXPECT_GT(heroSpots.size(), 1u);
+}
+
+TEST_F(HomeHandlerTest, ACharacterWithoutAFreePointKeepsItsPlaceAndStillTurns) {
+    GameStatistics::Instance().CompleteMetaStory(MetaStoryType::Friend);
+    // One free point in the living room; the kitchen's is locked.
+    OpenHome({kitchenPoint, {2, 0, 2}});
+
+    PlayerCharacter* hero = home->MainCharacter();
+    auto* girl = dynamic_cast<GirlCharacter*>(home->GetCharacter(CharacterType::Girl));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(girl, nullptr);
+    EXPECT_EQ(hero->transform()->position(), (Vector3{2, 0, 2}));
+    // Where the factory put her: under the handler, at her template's place.
+    EXPECT_EQ(girl->transform()->parent(), home->transform());
+    EXPECT_EQ(girl->transform()->position(), FactoryPlace("Characters/Girl"));
+    EXPECT_TRUE(IsLevelHeading(girl->transform()));
+    EXPECT_GT(Quaternion::Angle(girl->transform()->rotation(), Quaternion::identity()), 0.01f);
+}
+
+TEST_F(HomeHandlerTest, WithEveryPointLockedNobodyMovesAndTheGirlIsMadeWhenFirstAskedFor) {
+    OpenHome({kitchenPoint});
+    PlayerCharacter* hero = home->MainCharacter();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->transform()->position(), FactoryPlace("Characters/Hero"));
+
+    auto* levelObjects = GameObject::Create("HomeLevelObjects")->AddComponent<HomeLevelObjects>();
+    EXPECT_EQ(levelObjects->PlayerCharacter(), hero);
+    GirlCharacter* girl = levelObjects->GirlCharacter();
+    ASSERT_NE(girl, nullptr);
+    EXPECT_EQ(levelObjects->GirlCharacter(), girl);
+    EXPECT_EQ(home->Characters().size(), 2u);
+}
+
+TEST_F(HomeHandlerTest, OnlyATaggedColliderAtTheEntranceMeansTheHeroLeftHome) {
+    OpenHome({});
+    int left = 0;
+    Subscription leaving = home->OnLeftHome.Subscribe([&] { ++left; });
+    auto* passerBy = GameObject::Create("Cat")->AddComponent<BoxCollider>();
+    auto* hero = GameObject::Create("Hero")->AddComponent<BoxCollider>();
+    hero->gameObject()->SetTag("Player");
+
+    entrance->OnTriggerEnter(passerBy);
+    EXPECT_EQ(left, 0);
+    entrance->OnTriggerEnter(hero);
+    EXPECT_EQ(left, 1);
+}
+
+}  // namespace
