@@ -191,4 +191,21 @@ TEST_F(HomeSceneTest, TheThirdPointFillsTheBarAndStartsTheKitchensUnlockStoryThr
     EXPECT_TRUE(screen->interrupted.empty());
 }
 
+// The way out: from the living room through the front door and the yard to the gate, where the hero
+// leaves home; the fence keeps him from the road elsewhere.
+TEST_F(HomeSceneTest, TheHeroWalksOutThroughTheFrontDoorAndTheYardGateAndLeavesHome) {
+    LoadHome();
+    HomeHandler* home = HomeHandler::Instance();
+    int left = 0;
+    auto leaving = home->OnLeftHome.Subscribe([&left] { ++left; });
+    PlayerCharacter* hero = home->MainCharacter();
+    ASSERT_NE(hero, nullptr);
+    hero->transform()->SetPosition({-4, 0, 0});
+    Seconds(0.1f);
+    hero->SetDirection({-1, 0});
+    for (float t = 0; t < 5 && left == 0; t += kFrame) game->Tick(kFrame);
+    EXPECT_EQ(left, 1);
+    EXPECT_LT(hero->transform()->position().x, -9) << "out of the door and across the yard";
+}
+
 }  // namespace
