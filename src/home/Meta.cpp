@@ -7,8 +7,13 @@
 #include "foundation/GameStatistics.h"
 #include "home/IMetaHandler.h"
 #include "home/MetaStory.h"
+#include "platform/Log.h"
 
-Meta::Meta(ConstructionKey, IMetaHandler* metaHandler) : _metaHandler(metaHandler) {}
+Meta::Meta(ConstructionKey, IMetaHandler* metaHandler) : _metaHandler(metaHandler) {
+    // The weak handle can only watch engine objects: any other handler would read as none.
+    if (metaHandler && !_metaHandler)
+        engine::Log::Error("The story handler is no engine object; the stories run without it.");
+}
 
 std::shared_ptr<Meta> Meta::Create(IMetaHandler* metaHandler) {
     auto meta = std::make_shared<Meta>(ConstructionKey{}, metaHandler);

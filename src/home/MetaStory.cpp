@@ -78,6 +78,9 @@ void MetaStory::SkipStory() {
         RunStep(i);
         return;
     }
+    // Every scene was passed over with its end state applied: the story is over, and the home is not
+    // left locked waiting for a step that never comes.
+    if (std::shared_ptr<Meta> meta = AttachedMeta()) meta->OnStoryCompleted();
 }
 
 bool MetaStory::IsNeedSkipStory() const {

@@ -39,7 +39,8 @@ public:
     // Runs the first step, or resumes a story started before; records the story as started.
     void Start();
     void RunStep(int idx);
-    // Resumes: passes over the leading steps that can be skipped and runs the first that cannot.
+    // Resumes: passes over the leading steps that can be skipped and runs the first that cannot; a
+    // story with nothing left to run completes.
     void SkipStory();
     bool IsNeedSkipStory() const;
     // A step's report; only the story's active step is heard.

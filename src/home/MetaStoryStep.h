@@ -14,7 +14,7 @@ class MetaStoryStep : public std::enable_shared_from_this<MetaStoryStep> {
 public:
     using Data = MetaStoryStepData;
 
-    // Stored with no meaning beyond the step's own run; never renumber a value.
+    // None until it runs; Completed or Interrupted once it has ended.
     enum class State { None = 0, Active = 1, Interrupted = 2, Completed = 3 };
 
     MetaStoryStep(const Data& stepData, const std::shared_ptr<MetaStory>& metaStory);

@@ -201,6 +201,13 @@ void ScenariosManager::StopCurrentScenario() {
     if (Callback callback = std::exchange(_callback, nullptr)) callback();
 }
 
+void ScenariosManager::OnDestroy() {
+    if (_runId == 0) return;
+    _runId = 0;
+    SetIsTouchEnabled(_cachedIsTouchEnabled);
+    SetIsCameraFollows(_cachedIsCameraFollows);
+}
+
 void ScenariosManager::SkipScenario(const MetaStoryStepData& stepData) {
     ScenarioBehaviour* scenario = LoadScenario(GetDefaultPathToScenario(stepData.Id()));
     if (!scenario) return;

@@ -85,6 +85,10 @@ public:
     void StopCurrentScenario();
     bool IsRunning() const { return _runId != 0; }
 
+    // Unloaded with the home scene in mid-run: the scene goes with it and nobody is called back, but
+    // touch belongs to the session, which outlives the home, and is handed back.
+    void OnDestroy() override;
+
     static void Describe(engine::json::Members<ScenariosManager>& m);
     static std::vector<std::string> RequiredReferences() { return {"_levelObjects"}; }
     // Scenes are placed by their templates' local marks and read by their world marks: the runner

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "HomeSceneFixture.h"
+#include "characters/GameplayCamera.h"
 #include "characters/GirlCharacter.h"
 #include "characters/PlayerCharacter.h"
 #include "home/HomeLevelObjects.h"
 #include "platform/Resources.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Camera.h"
 
 using namespace engine;
 using testing_support::HomeSceneFixture;
@@ -54,6 +56,24 @@ protected:
             Resources::Load<BaseCharacter>(prefab)->transform()->localPosition());
     }
 
+    // 45 degrees down, as the home scene has it.
+    static GameplayCamera* MakeCamera() {
+        GameObject* object = GameObject::Create("GameplayCamera");
+        object->SetActive(false);
+        object->transform()->SetPositionAndRotation({0, 10, -10}, Quaternion::Euler(45, 0, 0));
+        auto* camera = object->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        auto* gameplay = object->AddComponent<GameplayCamera>();
+        gameplay->_camera = camera;
+        object->SetActive(true);
+        return gameplay;
+    }
+
+    // Where on the floor plan a character stands: the scene has no floor, so bodies sink a little.
+    static Vector3 Spot(const BaseCharacter* character) {
+        Vector3 at = character->transform()->position();
+        return {at.x, 0, at.z};
+    }
     static bool IsLevelHeading(const Transform* character) {
         Vector3 up = character->up();
         return std::abs(up.x) < 1e-4f && std::abs(up.z) < 1e-4f;
@@ -75,7 +95,7 @@ TEST_F(HomeHandlerTest, BeforeTheFriendStoryOnlyTheHeroIsMadeAndPlacedInAnUnlock
         ASSERT_EQ(home->Characters().size(), 1u);
         PlayerCharacter* hero = home->MainCharacter();
         ASSERT_NE(hero, nullptr);
-        Vector3 at = hero->transform()->position();
+        Vector3 at = Spot(hero);
         EXPECT_NE(std::find(livingRoomPoints.begin(), livingRoomPoints.end(), at), livingRoomPoints.end())
             << at.x << " " << at.z;
         EXPECT_TRUE(IsLevelHeading(hero->transform()));
@@ -86,8 +106,9 @@ TEST_F(HomeHandlerTest, BeforeTheFriendStoryOnlyTheHeroIsMadeAndPlacedInAnUnlock
     }
 }
 
-TEST_F(HomeHandlerTest, AfterTheFriendStoryTheGirlIsPlacedTooAtAnotherPoint) {
+TEST_F(HomeHandlerTest, AfterTheFriendStoryTheGirlIsPlacedTooAtAnotherPointAndTheCameraEndsOverHer) {
     GameStatistics::Instance().CompleteMetaStory(MetaStoryType::Friend);
+    GameplayCamera* camera = MakeCamera();
     std::set<std::pair<float, float>> heroSpots;
     for (std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
         SCOPED_TRACE(seed);
@@ -98,12 +119,14 @@ TEST_F(HomeHandlerTest, AfterTheFriendStoryTheGirlIsPlacedTooAtAnotherPoint) {
         ASSERT_EQ(cast.size(), 2u);
         EXPECT_EQ(cast[0], home->MainCharacter());
         ASSERT_NE(dynamic_cast<GirlCharacter*>(cast[1]), nullptr);
-        Vector3 hero = cast[0]->transform()->position(), girl = cast[1]->transform()->position();
+        Vector3 hero = Spot(cast[0]), girl = Spot(cast[1]);
         EXPECT_NE(hero, girl);
         for (Vector3 at : {hero, girl})
             EXPECT_NE(std::find(livingRoomPoints.begin(), livingRoomPoints.end(), at),
                       livingRoomPoints.end());
         heroSpots.emplace(hero.x, hero.z);
+        Vector3 overGirl = camera->GetCameraPositionForPoint(girl);
+        EXPECT_NEAR(Vector3::Distance(camera->transform()->position(), overGirl), 0, 0.1f);
 
         CloseHome();
     }
@@ -120,10 +143,10 @@ TEST_F(HomeHandlerTest, ACharacterWithoutAFreePointKeepsItsPlaceAndStillTurns) {
     auto* girl = dynamic_cast<GirlCharacter*>(home->GetCharacter(CharacterType::Girl));
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(girl, nullptr);
-    EXPECT_EQ(hero->transform()->position(), (Vector3{2, 0, 2}));
+    EXPECT_EQ(Spot(hero), (Vector3{2, 0, 2}));
     // Where the factory put her: under the handler, at her template's place.
     EXPECT_EQ(girl->transform()->parent(), home->transform());
-    EXPECT_EQ(girl->transform()->position(), FactoryPlace("Characters/Girl"));
+    EXPECT_EQ(Spot(girl), FactoryPlace("Characters/Girl"));
     EXPECT_TRUE(IsLevelHeading(girl->transform()));
     EXPECT_GT(Quaternion::Angle(girl->transform()->rotation(), Quaternion::identity()), 0.01f);
 }
@@ -132,7 +155,7 @@ TEST_F(HomeHandlerTest, WithEveryPointLockedNobodyMovesAndTheGirlIsMadeWhenFirst
     OpenHome({kitchenPoint});
     PlayerCharacter* hero = home->MainCharacter();
     ASSERT_NE(hero, nullptr);
-    EXPECT_EQ(hero->transform()->position(), FactoryPlace("Characters/Hero"));
+    EXPECT_EQ(Spot(hero), FactoryPlace("Characters/Hero"));
 
     auto* levelObjects = GameObject::Create("HomeLevelObjects")->AddComponent<HomeLevelObjects>();
     EXPECT_EQ(levelObjects->PlayerCharacter(), hero);

@@ -56,6 +56,7 @@ protected:
         object->SetActive(false);
         auto* factory = object->AddComponent<CharactersFactory>();
         for (const char* prefab : {"Characters/Hero", "Characters/Girl"}) {
+            if (characters.empty()) break;
             auto* characterTemplate = engine::Resources::Load<BaseCharacter>(prefab);
             EXPECT_NE(characterTemplate, nullptr) << prefab;
             factory->_charactersTemplates.emplace_back(characterTemplate);

@@ -10,6 +10,8 @@
 #include "characters/CatController.h"
 #include "home/HomeLevelObjects.h"
 #include "home/HousePartsHandler.h"
+#include "home/ProductSetSelectButton.h"
+#include "home/ProductSetSelectButtonFactory.h"
 #include "platform/Log.h"
 
 using namespace engine;
@@ -109,7 +111,7 @@ TEST_F(HousePartsTest, APreviewShowsOneCandidateUntilTheNextUpdateBringsBackTheS
         bool placeholderRestored;
     };
     for (const Case& c :
-         {Case{"bed_1", {true, false, false}, false}, Case{nullptr, {false, false, false}, true}}) {
+         {Case{nullptr, {false, false, false}, true}, Case{"bed_1", {true, false, false}, false}}) {
         SCOPED_TRACE(c.selected ? c.selected : "no selection");
         if (c.selected) PayAndSelect(c.selected);
         std::vector<HousePart*> beds = MakeBeds();
@@ -148,6 +150,28 @@ TEST_F(HousePartsTest, APartWhoseIdTheSettingsDoNotKnowBelongsToNoSetAndIsReport
     EXPECT_EQ(stray->SetType(), HousePartSetType::None);
     Parts().UpdateProducts();
     EXPECT_EQ(log.Count(LogLevel::Error, "sofa_unknown"), 1);
+}
+
+TEST_F(HousePartsTest, AProductSetButtonComesFromTheScenesPoolAndFloatsOverItsSetsFirstPart) {
+    MakeBeds();
+    LogCapture log;
+    EXPECT_EQ(Parts().Create(HousePartSetType::Bedroom_Bed, RoomType::Bedroom, nullptr, {}), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error, "no button pool"), 1);
+
+    auto* factory =
+        GameObject::Create("ProductSetSelectButtonFactory")->AddComponent<ProductSetSelectButtonFactory>();
+    GameObject* buttonTemplate = game->BuildPrefab([] {
+        return GameObject::Create("ProductSetSelectButton")
+            ->AddComponent<ProductSetSelectButton>()
+            ->gameObject();
+    });
+    factory->SetTemplate(buttonTemplate->GetComponent<ProductSetSelectButton>());
+    ProductSetSelectButton* button =
+        Parts().Create(HousePartSetType::Bedroom_Bed, RoomType::Bedroom, nullptr, {});
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->transform()->parent(), factory->transform());
+    EXPECT_EQ(button->HouseType(), HousePartSetType::Bedroom_Bed);
+    EXPECT_EQ(button->WorldPosition(), (Vector3{1, 2, 0}));
 }
 
 TEST_F(HousePartsTest, TheCatAndTheCarComeFromTheirSetsParts) {

@@ -35,13 +35,14 @@ constexpr std::string_view kStories = R"({
        {"_type": "Shop"},
        {"_id": "bed_outro", "_type": "Action"}
      ]},
+    {"_storyType": "Friend", "_storySteps": [{"_id": "friend_walk", "_type": "Action"}]},
+    {"_storyType": "Fireplace_Accident", "_storySteps": [{"_id": "story_intro", "_type": "Action"}]},
     {"_storyType": "Fire_Alert", "_roomType": "Kitchen",
      "_storySteps": [
        {"_id": "story_intro", "_type": "Action"},
        {"_id": "extinguisher", "_type": "Shop"},
        {"_type": "Dialog", "_messages": [{"_message": "Safe now."}]}
-     ]},
-    {"_storyType": "Friend", "_storySteps": [{"_id": "friend_walk", "_type": "Action"}]}
+     ]}
   ]
 })";
 
@@ -127,6 +128,16 @@ TEST_F(MetaStoryTest, AShopClosedUnboughtInterruptsAndTheNextTapResumesAtTheShop
     EXPECT_EQ(handler.TakeCalls(), (Calls{"shop Bedroom_Bed"}));
 }
 
+TEST_F(MetaStoryTest, AResumedStoryWhoseEveryStepIsPassedOverCompletes) {
+    // The game was left in the story's only scene.
+    MakeAvailable({Fireplace_Accident});
+    GameStatistics::Instance().StartMetaStory(Fireplace_Accident);
+    std::shared_ptr<Meta> meta = Started(Fireplace_Accident);
+    EXPECT_EQ(handler.TakeCalls(), (Calls{"prepare Fireplace_Accident", "skip story_intro",
+                                          "completed Fireplace_Accident", "bubble"}));
+    EXPECT_TRUE(GameStatistics::Instance().IsCompletedMetaStory(Fireplace_Accident));
+}
+
 TEST_F(MetaStoryTest, SellsAStorysOwnItemOnThePurchaseScreen) {
     MakeAvailable({Fire_Alert});
     std::shared_ptr<Meta> meta = Started(Fire_Alert);
@@ -200,7 +211,8 @@ TEST_F(MetaStoryTest, AStoryReplacedByARoomUnlockIsDetached) {
     EXPECT_EQ(replaced->StepIndex(), 0);
 
     handler.EndScene("friend_walk");
-    EXPECT_EQ(handler.TakeCalls(), (Calls{"completed Friend", "bubble"}));
+    // The bed story, never finished, is offered again and sets its props up anew.
+    EXPECT_EQ(handler.TakeCalls(), (Calls{"completed Friend", "run quietly bed_props", "bubble"}));
     EXPECT_TRUE(GameStatistics::Instance().IsCompletedMetaStory(Friend));
     EXPECT_FALSE(GameStatistics::Instance().IsCompletedMetaStory(Bedroom_Bed));
 }

@@ -326,6 +326,17 @@ TEST_F(ScenariosManagerTest, ASceneDestroyedByOthersEndsItsRun) {
     EXPECT_EQ(journal->back(), "Walk runs") << "a scene already gone is not destroyed again";
 }
 
+TEST_F(ScenariosManagerTest, AHomeUnloadedInMidRunHandsTouchBackButCallsNobody) {
+    SetLocks(true, true);
+    int calls = 0;
+    runner->RunScenario(Step("Walk"), [&] { ++calls; });
+    Frames(2);
+    engine::Destroy(runner->gameObject());
+    Seconds(1.5f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(events->enabled());
+}
+
 TEST_F(ScenariosManagerTest, TheStandInSceneWaitsItsSecondsAndIsFoundByItsClassName) {
     ASSERT_TRUE(ContentLibrary::Mount(std::filesystem::path(__FILE__).parent_path() / "../../content"));
     WaitScenario* scene = runner->LoadScenario<WaitScenario>("");

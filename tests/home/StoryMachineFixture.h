@@ -34,7 +34,10 @@ inline std::string StoryName(const MetaStory* story) {
     return story ? NameOf(story->StoryType()) : "none";
 }
 
-class FakeMetaHandler : public engine::Object, public IMetaHandler {
+// Records what the machine asks; `Owner` is the engine object it is (a plain one, or a component for
+// a home scene's registry), `Handler` the handler interface it implements.
+template <class Owner, class Handler = IMetaHandler>
+class FakeMetaHandlerOf : public Owner, public Handler {
 public:
     ::ScenariosManager* ScenariosManager() const override { return runner; }
     std::optional<engine::OrderedSet<MetaStoryType>> GetAvailableMetaStories() override { return available; }
@@ -86,6 +89,8 @@ public:
     std::map<std::string, std::function<void()>> scenes;
     std::function<void(bool)> shop;
 };
+
+using FakeMetaHandler = FakeMetaHandlerOf<engine::Object>;
 
 class FakeDialogScreen : public MetaStoryScreenServices {
 public:
