@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CatController.h"
 #include "characters/PlayerCharacter.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/GameSettingsSupport.h"
@@ -163,6 +164,12 @@ TEST_F(HomeSceneTest, EverySetShowsTheSavedSelectionAndASetWithoutOneItsPlacehol
         EXPECT_EQ(parts.GetHousePart(set),
                   selected.count(set) ? parts.GetActiveHousePart(set)->gameObject() : placeholder);
     }
+    // The scenes reach the shown cat and car through the registry.
+    ASSERT_TRUE(selected.count(HousePartSetType::General_Cat));
+    ASSERT_NE(HomeLevelObjects::Current()->Cat(), nullptr);
+    EXPECT_EQ(HomeLevelObjects::Current()->Cat()->GetComponent<HousePart>()->Id(),
+              selected[HousePartSetType::General_Cat]);
+    EXPECT_EQ(HomeLevelObjects::Current()->Car(), parts.GetHousePart(HousePartSetType::Street_Car));
 }
 
 TEST_F(HomeSceneTest, TheThirdPointFillsTheBarAndStartsTheKitchensUnlockStoryThroughTheRunner) {
