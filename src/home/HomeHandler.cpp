@@ -80,7 +80,8 @@ BaseCharacter* HomeHandler::GetCharacter(::CharacterType type) {
     if (const engine::Ref<BaseCharacter>* made = _charactersByType.Find(type); made && *made)
         return made->get();
     if (!_charactersFactory) {
-        engine::Log::Error(name() + ": there is no characters factory to make a character with.");
+        engine::Log::Error(gameObject()->name() +
+                           ": there is no characters factory to make a character with.");
         return nullptr;
     }
     BaseCharacter* character = _charactersFactory->CreateCharacter(type, transform());

@@ -3,7 +3,6 @@
 #include "foundation/GameSettings.h"
 #include "foundation/GameStatistics.h"
 #include "home/HomeHandler.h"
-#include "home/HousePartColliderBridge.h"
 #include "level/Vfx.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -13,7 +12,6 @@
 #include "platform/json/ValueTraits.h"
 
 HOUSEDAYS_COMPONENT(HousePart);
-HOUSEDAYS_COMPONENT(HousePartColliderBridge);
 
 void HousePart::Describe(engine::json::Members<HousePart>& m) {
     m.Field("_id", &HousePart::_id)
@@ -30,7 +28,7 @@ void HousePart::Awake() {
     if (HomeHandler* home = HomeHandler::Instance()) {
         home->HousePartsHandler().AddProduct(this);
     } else {
-        engine::Log::Warning(name() + ": a house part outside a home scene is not registered.");
+        engine::Log::Warning(gameObject()->name() + ": a house part outside a home scene is not registered.");
     }
     _isProductPurchased = GameStatistics::Instance().IsProductPaid(_id);
     UpdateState();
@@ -48,7 +46,8 @@ HousePartSetType HousePart::SetType() const {
     if (!_setType) {
         const PaidProductDescriptor* product = GameSettings::Instance().GetPaidProductDescriptor(_id);
         if (!product)
-            engine::Log::Error(name() + ": no paid product in the settings has the id '" + _id + "'.");
+            engine::Log::Error(gameObject()->name() + ": no paid product in the settings has the id '" + _id +
+                               "'.");
         _setType = product ? product->SetType() : HousePartSetType::None;
     }
     return *_setType;

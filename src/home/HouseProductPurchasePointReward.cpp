@@ -3,5 +3,5 @@
 #include "home/HouseRoomsHandler.h"
 
 void HouseProductPurchasePointReward::Apply() {
-    _houseRoomsHandler->SetPointsToUnlockRooms(_houseRoomsHandler->PointsToUnlockRooms() + _data.Points());
+    _houseRoomsHandler->AddPointsToUnlockRooms(_data.Points());
 }

@@ -1,6 +1,7 @@
 #include "home/HouseRoomsHandler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "characters/PlayerCharacter.h"
 #include "foundation/GameSettings.h"
@@ -48,6 +49,7 @@ HouseRoomsHandler::HouseRoomsHandler() {
     for (const auto& room : settings.HouseRoomSettings()) {
         sum += room.PointsToUnlock();
         _roomOrder.push_back(room.RoomType());
+        _thresholds.push_back(sum);
         _pointsToUnlockRooms.insert_or_assign(room.RoomType(), sum);
         _roomsSettings.insert_or_assign(room.RoomType(), room);
     }
@@ -75,6 +77,13 @@ void HouseRoomsHandler::SetPointsToUnlockRooms(int points) {
     if (IsLockedRoomExist(old)) UpdateLockState(points);
 }
 
+void HouseRoomsHandler::AddPointsToUnlockRooms(int points) {
+    // A save may hold any count; adding never wraps around.
+    int old = PointsToUnlockRooms();
+    int room = std::numeric_limits<int>::max() - std::max(old, 0);
+    SetPointsToUnlockRooms(old + std::min(points, room));
+}
+
 void HouseRoomsHandler::UpdateLockState(int points) {
     _lockRoomLevel = GetLockRoomsLevel(points);
     _currentLockedRoom = GetCurrentLockedRoom(_lockRoomLevel);
@@ -82,7 +91,7 @@ void HouseRoomsHandler::UpdateLockState(int points) {
 }
 
 int HouseRoomsHandler::Threshold(int index) const {
-    return index < 0 ? 0 : _pointsToUnlockRooms.at(_roomOrder[index]);
+    return index < 0 ? 0 : _thresholds[index];
 }
 
 bool HouseRoomsHandler::IsLockedRoomExist(int points) const {
@@ -116,9 +125,8 @@ float HouseRoomsHandler::GetRoomUnlockProgress(int points) const {
     if (!IsLockedRoomExist(points)) return 1;
     int level = GetLockRoomsLevel(points);
     int base = Threshold(level - 1);
-    int need = _roomsSettings.at(_roomOrder[level]).PointsToUnlock();
-    // A locked room always needs points of its own (its threshold is above the points), so `need`
-    // is positive here.
+    // The room at `level` is locked, so its threshold is above the points and `need` is positive.
+    int need = Threshold(level) - base;
     return std::clamp(static_cast<float>(points - base) / static_cast<float>(need), 0.0f, 1.0f);
 }
 
@@ -170,7 +178,7 @@ void HouseRoomsHandler::AwardPoint(engine::Vector3 from) {
     int old = PointsToUnlockRooms();
     if (IsLockedRoomExist(old)) OnPointsToUnlockRoomsChanged.Raise(old, old + 1, from);
     // Points keep counting past the last threshold.
-    SetPointsToUnlockRooms(old + 1);
+    AddPointsToUnlockRooms(1);
 }
 
 engine::Vector3 HouseRoomsHandler::StoryPointPosition() {
@@ -198,7 +206,7 @@ void HouseRoomsHandler::MetaStoryWasCompleted(MetaStoryType story) {
 void HouseRoomsHandler::StoreMetaStoryPoint(MetaStoryType story) {
     if (!IsMetaAvailable(story)) return;
     _storedStoryPoints.push_back(story);
-    SetPointsToUnlockRooms(PointsToUnlockRooms() + 1);
+    AddPointsToUnlockRooms(1);
 }
 
 void HouseRoomsHandler::ProductWasPurchased(HousePartSetType set) {

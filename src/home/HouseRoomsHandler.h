@@ -47,6 +47,8 @@ public:
     // a scene room nor raises an event.
     int PointsToUnlockRooms() const;
     void SetPointsToUnlockRooms(int points);
+    // Adds to the saved points, stopping at the largest count a save can hold.
+    void AddPointsToUnlockRooms(int points);
 
     int LockRoomLevel() const { return _lockRoomLevel; }
     std::optional<RoomType> CurrentLockedRoom() const { return _currentLockedRoom; }
@@ -113,6 +115,7 @@ private:
     std::map<RoomType, HouseRoomSettings> _roomsSettings;
     // The room types in settings order and their thresholds, index by index.
     std::vector<RoomType> _roomOrder;
+    std::vector<int> _thresholds;
     std::map<RoomType, int> _pointsToUnlockRooms;
     std::map<HousePartSetType, HouseProductPurchasePointReward> _purchaseProductRewards;
     std::map<MetaStoryType, MetaStoryPointReward> _metaStoryRewards;

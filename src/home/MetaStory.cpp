@@ -53,7 +53,8 @@ bool MetaStory::IsActive() const {
 }
 
 void MetaStory::Start() {
-    if (IsNeedSkipStory())
+    // A story without steps has nothing to wait for: it ends at once, as a resume past every step does.
+    if (IsNeedSkipStory() || _storyData.StorySteps().empty())
         SkipStory();
     else
         RunStep(0);

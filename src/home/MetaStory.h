@@ -36,7 +36,8 @@ public:
     // A step is running.
     bool IsActive() const;
 
-    // Runs the first step, or resumes a story started before; records the story as started.
+    // Runs the first step, or resumes a story started before (a story without steps completes);
+    // records the story as started.
     void Start();
     void RunStep(int idx);
     // Resumes: passes over the leading steps that can be skipped and runs the first that cannot; a

@@ -9,10 +9,17 @@
 #include <vector>
 
 #include "HomeSceneFixture.h"
+#include "StoryMachineFixture.h"
 #include "characters/GameplayCamera.h"
 #include "characters/GirlCharacter.h"
 #include "characters/PlayerCharacter.h"
 #include "home/HomeLevelObjects.h"
+#include "home/HomeScreenSceneServices.h"
+#include "home/IPlayerTransformScenario.h"
+#include "home/Meta.h"
+#include "home/MetaStory.h"
+#include "home/ScenarioBehaviour.h"
+#include "home/ScenariosManager.h"
 #include "platform/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Camera.h"
@@ -177,6 +184,50 @@ TEST_F(HomeHandlerTest, OnlyATaggedColliderAtTheEntranceMeansTheHeroLeftHome) {
     EXPECT_EQ(left, 0);
     entrance->OnTriggerEnter(hero);
     EXPECT_EQ(left, 1);
+}
+
+// The first scene of the friend story, which starts with the hero on his mark.
+class ArrivalScene : public ScenarioBehaviour, public IPlayerTransformScenario {
+public:
+    Routine Run() override { co_return; }
+    Transform* GetPlayerTransform() const override { return heroMark.get(); }
+
+    Ref<Transform> heroMark;
+};
+
+class HomeScreenDouble : public testing_support::FakeMetaHandlerOf<Behaviour, HomeScreenSceneServices> {
+public:
+    Meta* GetMeta() const override { return meta.get(); }
+
+    std::shared_ptr<Meta> meta;
+};
+
+TEST_F(HomeHandlerTest, TheStoryOnOfferMovesThePlacedCastToItsFirstScenesMarks) {
+    ChangeSettings(R"({"_metaStories": [{"_storyType": "Friend",
+        "_storySteps": [{"_type": "Dialog"}, {"_id": "friend_arrives", "_type": "Action"}]}]})");
+    Resources::Register("Scenarios/friend_arrives", [] {
+        auto* scene = GameObject::Create("friend_arrives")->AddComponent<ArrivalScene>();
+        scene->heroMark = GameObject::Create("HeroMark", scene->transform())->transform();
+        scene->heroMark->SetPosition({8, 0, 8});
+        return scene->gameObject();
+    });
+    auto* levelObjects = GameObject::Create("HomeLevelObjects")->AddComponent<HomeLevelObjects>();
+    auto* runner = GameObject::Create("ScenariosManager")->AddComponent<ScenariosManager>();
+    runner->_levelObjects = levelObjects;
+    levelObjects->_scenariosManager = runner;
+    auto* screen = GameObject::Create("HomeScreen")->AddComponent<HomeScreenDouble>();
+    screen->runner = runner;
+    screen->available.emplace(std::initializer_list<MetaStoryType>{MetaStoryType::Friend});
+    levelObjects->_homeScreen = screen;
+
+    // The screen makes its story machine when it loads, before the handler places the cast.
+    MakeHome({CharacterType::Hero}, {{2, 0, 2}});
+    rooms = {MakeRoom(RoomType::LivingRoom, {0, 0}, {10, 10})};
+    screen->meta = Meta::Create(screen, MetaStoryType::Friend);
+    ASSERT_NE(screen->meta->ActiveStory(), nullptr);
+    Frames(1);
+
+    EXPECT_EQ(Spot(home->MainCharacter()), (Vector3{8, 0, 8}));
 }
 
 }  // namespace

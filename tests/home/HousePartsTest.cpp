@@ -3,16 +3,20 @@
 // without parts answers safely.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "HomeSceneFixture.h"
 #include "characters/CatController.h"
 #include "home/HomeLevelObjects.h"
+#include "home/HousePartColliderBridge.h"
 #include "home/HousePartsHandler.h"
 #include "home/ProductSetSelectButton.h"
 #include "home/ProductSetSelectButtonFactory.h"
 #include "platform/Log.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using testing_support::HomeSceneFixture;
@@ -172,6 +176,41 @@ TEST_F(HousePartsTest, AProductSetButtonComesFromTheScenesPoolAndFloatsOverItsSe
     EXPECT_EQ(button->transform()->parent(), factory->transform());
     EXPECT_EQ(button->HouseType(), HousePartSetType::Bedroom_Bed);
     EXPECT_EQ(button->WorldPosition(), (Vector3{1, 2, 0}));
+}
+
+TEST_F(HousePartsTest, PartsTheirBridgesAndTheHandlerComeFromSceneFiles) {
+    testing_support::TempFolder content;
+    std::filesystem::create_directories(content.Path() / "scenes");
+    std::ofstream(content.Path() / "scenes" / "House.json") << R"({"objects": [
+        {"name": "HomeHandler", "components": [{"type": "HomeHandler", "fields": {
+            "_characters": ["Hero", "Girl"], "_charactersSpawnPositions": [[1, 0, 2]]}}]},
+        {"name": "OldBed"},
+        {"name": "bed_2", "components": [{"type": "HousePart", "fields": {"_id": "bed_2",
+            "_placeholder": "OldBed", "_bubbleAnchor": "bed_2/Bubble", "_puffAnchor": "bed_2/Puff"}}],
+         "children": [{"name": "Bubble", "position": [0, 2, 0]}, {"name": "Puff"},
+            {"name": "Frame", "components": [{"type": "BoxCollider"},
+                {"type": "HousePartColliderBridge", "fields": {"_connectedObject": "bed_2:HousePart"}}]}]}]})";
+    PayAndSelect("bed_2");
+    // The scene brings its own handler.
+    engine::Destroy(home->gameObject());
+    Frames(1);
+    ASSERT_TRUE(ContentLibrary::Mount(content.Path()));
+    SceneManager::LoadScene("House");
+
+    HomeHandler* loadedHome = HomeHandler::Instance();
+    ASSERT_NE(loadedHome, nullptr);
+    EXPECT_EQ(loadedHome->_characters,
+              (std::vector<CharacterType>{CharacterType::Hero, CharacterType::Girl}));
+    EXPECT_EQ(loadedHome->_charactersSpawnPositions, (std::vector<Vector3>{{1, 0, 2}}));
+    auto* bridge = FindObjectOfType<HousePartColliderBridge>();
+    ASSERT_NE(bridge, nullptr);
+    HousePart* bed = bridge->ConnectedObject();
+    ASSERT_NE(bed, nullptr);
+    EXPECT_EQ(bed->Id(), "bed_2");
+    EXPECT_TRUE(bed->gameObject()->activeSelf());
+    EXPECT_FALSE(bed->Placeholder()->activeSelf());
+    EXPECT_EQ(bed->BubblePosition(), (Vector3{0, 2, 0}));
+    EXPECT_EQ(loadedHome->HousePartsHandler().GetActiveHousePart(HousePartSetType::Bedroom_Bed), bed);
 }
 
 TEST_F(HousePartsTest, TheCatAndTheCarComeFromTheirSetsParts) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/GameStatistics.h"
+#include "foundation/IGameplayCamera.h"
 #include "foundation/SavedProgressFixture.h"
 #include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
@@ -20,10 +21,13 @@
 #include "platform/render/BuiltInMaterials.h"
 #include "platform/render/Sprite.h"
 #include "platform/routines/Coroutines.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "services/BackButtonStack.h"
 #include "ui/RectHoleShade.h"
@@ -45,6 +49,13 @@ constexpr std::string_view kRooms = R"({
 })";
 
 constexpr float kStep = 0.01f;
+
+// The gameplay camera as the interface projects through it.
+class GameplayCameraHolder : public Behaviour, public IGameplayCamera {
+public:
+    Ref<engine::Camera> _camera;
+    engine::Camera* Camera() const override { return _camera.get(); }
+};
 
 class HouseRoomSceneTest : public testing_support::SavedProgressFixture {
 protected:
@@ -127,6 +138,28 @@ TEST_F(HouseRoomSceneTest, ALockedRoomRegistersWithItsDisabledLookAndABadge) {
     EXPECT_FALSE(kitchen->IsUnlocked());
     badges->RemoveLockElement(RoomType::Bedroom);
     EXPECT_TRUE(badges->GetLockElement(RoomType::Kitchen));
+}
+
+TEST_F(HouseRoomSceneTest, ABadgeFollowsItsPointOnScreenAlsoOutOfView) {
+    MakeHome(1);
+    Screen::SetResolution(1000, 500);
+    badges->transform()->parent()->gameObject()->AddComponent<Canvas>();
+    // At the origin looking along +z, 90 degrees high: 10 ahead it sees x in [-20, 20], y in [-10, 10].
+    auto* cameraObject = GameObject::Create("GameplayCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetFieldOfView(90);
+    cameraObject->AddComponent<GameplayCameraHolder>()->_camera = camera;
+
+    badges->AddLockElement(RoomType::Bedroom, {-14.8f, -6.4f, 10});
+    HouseRoomLockElement* badge = badges->GetLockElement(RoomType::Bedroom);
+    // Screen (130, 90), from the layer's centre at (500, 250).
+    EXPECT_NEAR(badge->transform()->localPosition().x, -370, 0.1f);
+    EXPECT_NEAR(badge->transform()->localPosition().y, -160, 0.1f);
+
+    // The camera moves on and the point leaves the view to the left: the badge follows it there.
+    cameraObject->transform()->SetPosition({20, 0, 0});
+    game->Tick(kStep);
+    EXPECT_NEAR(badge->transform()->localPosition().x, -870, 0.1f);
 }
 
 TEST_F(HouseRoomSceneTest, TheUnlockSceneBreaksTheBadgeOpenThenUnlocksTheRoom) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "foundation/SavedProgressFixture.h"
 #include "home/HouseRoom.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/physics/BoxCollider.h"
 
 using namespace engine;
@@ -132,6 +134,10 @@ TEST_F(HouseRoomsHandlerTest, APointRaisesItsEventBeforeItIsStored) {
     auto quiet = unlocked.OnPointsToUnlockRoomsChanged.Subscribe([&](int, int, Vector3) { FAIL(); });
     unlocked.ProductWasPurchased(HousePartSetType::Kitchen_Fridge);
     EXPECT_EQ(SavedPoints(), 6);
+    // A save holding the largest count keeps it rather than wrapping around.
+    SetPoints(std::numeric_limits<int>::max());
+    unlocked.MetaStoryWasCompleted(MetaStoryType::Friend);
+    EXPECT_EQ(SavedPoints(), std::numeric_limits<int>::max());
 }
 
 TEST_F(HouseRoomsHandlerTest, StoriesAndSetsAreOfferedByTheUnlockedRoomsOnly) {
@@ -205,6 +211,13 @@ TEST_F(HouseRoomsHandlerTest, AFloorPointIsAvailableInsideAnUnlockedRoomOnly) {
     }
     // Inside the locked kitchen.
     EXPECT_FALSE(rooms.IsPointAvailable({11, 0, 1}));
+
+    // A scene room the settings do not list is reported and left out, locked.
+    LogCapture log;
+    HouseRoom* street = MakeRoom(rooms, RoomType::Street, {20, 0, 0});
+    EXPECT_EQ(log.Count(LogLevel::Error, "The house room Street has no room settings."), 1);
+    EXPECT_FALSE(street->IsUnlocked());
+    EXPECT_FALSE(rooms.IsPointAvailable({21, 0, 1}));
 }
 
 }  // namespace

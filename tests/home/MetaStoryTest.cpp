@@ -37,6 +37,7 @@ constexpr std::string_view kStories = R"({
      ]},
     {"_storyType": "Friend", "_storySteps": [{"_id": "friend_walk", "_type": "Action"}]},
     {"_storyType": "Fireplace_Accident", "_storySteps": [{"_id": "story_intro", "_type": "Action"}]},
+    {"_storyType": "Home_Light_Repairing"},
     {"_storyType": "Fire_Alert", "_roomType": "Kitchen",
      "_storySteps": [
        {"_id": "story_intro", "_type": "Action"},
@@ -128,7 +129,7 @@ TEST_F(MetaStoryTest, AShopClosedUnboughtInterruptsAndTheNextTapResumesAtTheShop
     EXPECT_EQ(handler.TakeCalls(), (Calls{"shop Bedroom_Bed"}));
 }
 
-TEST_F(MetaStoryTest, AResumedStoryWhoseEveryStepIsPassedOverCompletes) {
+TEST_F(MetaStoryTest, AStoryWithNothingLeftToRunCompletes) {
     // The game was left in the story's only scene.
     MakeAvailable({Fireplace_Accident});
     GameStatistics::Instance().StartMetaStory(Fireplace_Accident);
@@ -136,6 +137,11 @@ TEST_F(MetaStoryTest, AResumedStoryWhoseEveryStepIsPassedOverCompletes) {
     EXPECT_EQ(handler.TakeCalls(), (Calls{"prepare Fireplace_Accident", "skip story_intro",
                                           "completed Fireplace_Accident", "bubble"}));
     EXPECT_TRUE(GameStatistics::Instance().IsCompletedMetaStory(Fireplace_Accident));
+
+    // So does a story without steps, on its first start.
+    std::shared_ptr<Meta> empty = Started(Home_Light_Repairing);
+    EXPECT_EQ(handler.TakeCalls(),
+              (Calls{"prepare Home_Light_Repairing", "completed Home_Light_Repairing", "bubble"}));
 }
 
 TEST_F(MetaStoryTest, SellsAStorysOwnItemOnThePurchaseScreen) {
