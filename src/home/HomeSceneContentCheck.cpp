@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "home/HomeHandler.h"
+#include "home/HomeLevelObjects.h"
 #include "home/HousePart.h"
 #include "home/HouseRoom.h"
 #include "home/ScenariosManager.h"
@@ -116,16 +118,21 @@ void CheckRooms(const GameSettings& settings, const std::vector<engine::GameObje
     }
 }
 
-void CheckScenariosManager(const std::vector<engine::GameObject*>& roots,
-                           std::vector<engine::ContentError>& errors) {
-    std::vector<ScenariosManager*> runners = Find<ScenariosManager>(roots);
-    if (runners.size() != 1) {
-        errors.push_back(
-            {kHomeFile, "", "ScenariosManager",
-             "the home scene needs exactly one scenario runner, and has " + std::to_string(runners.size())});
-        return;
-    }
-    const engine::Transform* placement = runners.front()->transform();
+// The scene-wide single instances: with none the home cannot work, and a second would be inert or
+// fight the first.
+template <class T>
+T* CheckSingle(const std::vector<engine::GameObject*>& roots, const std::string& typeName,
+               std::vector<engine::ContentError>& errors) {
+    std::vector<T*> found = Find<T>(roots);
+    if (found.size() == 1) return found.front();
+    errors.push_back(
+        {kHomeFile, found.empty() ? std::string() : PathOf(*found[1]), typeName,
+         "the home scene needs exactly one " + typeName + ", and has " + std::to_string(found.size())});
+    return nullptr;
+}
+
+void CheckScenariosManager(const ScenariosManager& runner, std::vector<engine::ContentError>& errors) {
+    const engine::Transform* placement = runner.transform();
     engine::Vector3 scale = placement->lossyScale();
     bool atOrigin = placement->position().magnitude() <= kTolerance;
     bool unrotated =
@@ -133,7 +140,7 @@ void CheckScenariosManager(const std::vector<engine::GameObject*>& roots,
     bool unitScale = std::abs(scale.x - 1) <= kTolerance && std::abs(scale.y - 1) <= kTolerance &&
                      std::abs(scale.z - 1) <= kTolerance;
     if (!atOrigin || !unrotated || !unitScale) {
-        errors.push_back({kHomeFile, PathOf(*runners.front()), "ScenariosManager",
+        errors.push_back({kHomeFile, PathOf(runner), "ScenariosManager",
                           "the scenario runner must sit at the origin, unrotated, at unit scale, where a "
                           "scenario placed under it stands where its template says"});
     }
@@ -149,7 +156,10 @@ std::vector<engine::ContentError> CheckHomeScene(const GameSettings& settings) {
     if (!engine::ContentLibrary::BuildScene(kHomeScene, roots, buildErrors)) return errors;
     CheckParts(settings, roots, errors);
     CheckRooms(settings, roots, errors);
-    CheckScenariosManager(roots, errors);
+    CheckSingle<HomeHandler>(roots, "HomeHandler", errors);
+    CheckSingle<HomeLevelObjects>(roots, "HomeLevelObjects", errors);
+    if (const ScenariosManager* runner = CheckSingle<ScenariosManager>(roots, "ScenariosManager", errors))
+        CheckScenariosManager(*runner, errors);
     for (engine::GameObject* root : roots) engine::Destroy(root);
     return errors;
 }

@@ -99,4 +99,6 @@ expect "sed -i 's|\"_roomType\": \"Bathroom\", \"_lockElementAnchor\"|\"_roomTyp
   "scenes/HomeScreen.json: Rooms: HouseRoom._roomType: the settings' room Bathroom has no room in the home scene"
 expect "sed -i 's|{\"name\": \"ScenariosManager\", \"components\"|{\"name\": \"ScenariosManager\", \"rotation\": [0, 90, 0], \"components\"|' scenes/HomeScreen.json" \
   "scenes/HomeScreen.json: ScenariosManager: ScenariosManager: the scenario runner must sit at the origin, unrotated, at unit scale"
+expect "sed -i '/{\"name\": \"HomeHandler\"/d' scenes/HomeScreen.json" \
+  "scenes/HomeScreen.json: HomeHandler: the home scene needs exactly one HomeHandler, and has 0"
 echo "broken content rejected"
