@@ -21,6 +21,7 @@
 #include "home/HomeLevelObjects.h"
 #include "home/HomeScreenSceneServices.h"
 #include "home/HousePart.h"
+#include "home/HouseRoom.h"
 #include "home/HouseRoomsHandler.h"
 #include "home/HouseRoomsUIHandler.h"
 #include "home/Meta.h"
@@ -135,6 +136,13 @@ TEST_F(HomeSceneTest, AFreshHomeBadgesTheThreeLockedRoomsAndPutsTheHeroInTheLivi
     EXPECT_EQ(home->HouseRoomsHandler().ActiveRoomType(), RoomType::None) << "no trigger has run yet";
     Seconds(0.2f);
     EXPECT_EQ(home->HouseRoomsHandler().ActiveRoomType(), RoomType::LivingRoom);
+    // Every spawn point lies in the living room, the one house room open from the start.
+    HouseRoom* livingRoom = nullptr;
+    for (HouseRoom* room : FindObjectsOfType<HouseRoom>())
+        if (room->RoomType() == RoomType::LivingRoom) livingRoom = room;
+    ASSERT_NE(livingRoom, nullptr);
+    EXPECT_EQ(home->_charactersSpawnPositions.size(), 6u);
+    for (Vector3 point : home->_charactersSpawnPositions) EXPECT_TRUE(livingRoom->ContainsPoint(point));
 }
 
 TEST_F(HomeSceneTest, EverySetShowsTheSavedSelectionAndASetWithoutOneItsPlaceholder) {
