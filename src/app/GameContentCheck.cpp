@@ -5,6 +5,7 @@
 #include "characters/CharacterAnimatorCheck.h"
 #include "characters/LevelSceneContentCheck.h"
 #include "foundation/GameSettings.h"
+#include "home/HomeSceneContentCheck.h"
 #include "level/CarryingContentCheck.h"
 #include "level/CollectContentCheck.h"
 #include "level/DestructionContentCheck.h"
@@ -70,6 +71,7 @@ GameContentReport CheckGameContent() {
         for (const engine::ContentError& error : CheckLevelScenes(settings->GetLevelList()))
             report.errors.push_back(error);
         for (const engine::ContentError& error : CheckUI3DItems(*settings)) report.errors.push_back(error);
+        for (const engine::ContentError& error : CheckHomeScene(*settings)) report.errors.push_back(error);
     }
     return report;
 }

@@ -85,4 +85,20 @@ expect "echo '{\"objects\": [{\"name\": \"Goal\", \"components\": [{\"type\": \"
   "scenes/Broken.json: Goal: RestroomTrigger._minValue: the clean-floor threshold must lie in [0, 100) percent"
 expect "sed -i 's|\"_objectType\": 3, \"_playerCharacter\"|\"_objectType\": 0, \"_playerCharacter\"|' scenes/Level_08_RopeFurniture.json" \
   "scenes/Level_08_RopeFurniture.json: Goal: UseObjectQuestHelper._objectType: names no kind of object"
+# The home: every variant of the settings stands in the house once, every room has its setting, and
+# the scenario runner sits at the origin.
+expect "sed -i 's|\"_id\": \"livingroom_carpet_1\"|\"_id\": \"livingroom_carpet_9\"|' scenes/HomeScreen.json" \
+  "scenes/HomeScreen.json: House/Parts/LivingRoom_Carpet/livingroom_carpet_1: HousePart._id: names the variant 'livingroom_carpet_9', which the settings' paid products do not have"
+expect "sed -i 's|\"_id\": \"livingroom_carpet_2\"|\"_id\": \"livingroom_carpet_1\"|' scenes/HomeScreen.json" \
+  "scenes/HomeScreen.json: House/Parts/LivingRoom_Carpet/livingroom_carpet_2: HousePart._id: a second part of the variant 'livingroom_carpet_1'; its first part is House/Parts/LivingRoom_Carpet/livingroom_carpet_1"
+expect "python3 -c 'import json; p=\"settings/GameSettings.json\"; d=json.load(open(p)); d[\"_paidProductSettings\"].append({\"_id\": \"livingroom_carpet_3\", \"_icon\": \"icon_livingroom_carpet_1\", \"_setType\": \"LivingRoom_Carpet\"}); json.dump(d, open(p, \"w\"))'" \
+  "scenes/HomeScreen.json: House/Parts/LivingRoom_Carpet: HousePart._id: no part shows the variant 'livingroom_carpet_3' of the set LivingRoom_Carpet"
+expect "sed -i 's|\"_roomType\": \"Bathroom\", \"_lockElementAnchor\"|\"_roomType\": \"None\", \"_lockElementAnchor\"|' scenes/HomeScreen.json" \
+  "scenes/HomeScreen.json: Rooms/Bathroom: HouseRoom._roomType: the room type None has no room in the settings"
+expect "sed -i 's|\"_roomType\": \"Bathroom\", \"_lockElementAnchor\"|\"_roomType\": \"None\", \"_lockElementAnchor\"|' scenes/HomeScreen.json" \
+  "scenes/HomeScreen.json: Rooms: HouseRoom._roomType: the settings' room Bathroom has no room in the home scene"
+expect "sed -i 's|{\"name\": \"ScenariosManager\", \"components\"|{\"name\": \"ScenariosManager\", \"rotation\": [0, 90, 0], \"components\"|' scenes/HomeScreen.json" \
+  "scenes/HomeScreen.json: ScenariosManager: ScenariosManager: the scenario runner must sit at the origin, unrotated, at unit scale"
+expect "sed -i '/{\"name\": \"HomeHandler\"/d' scenes/HomeScreen.json" \
+  "scenes/HomeScreen.json: HomeHandler: the home scene needs exactly one HomeHandler, and has 0"
 echo "broken content rejected"
