@@ -1,7 +1,6 @@
 #pragma once
 // The room points tied to a first purchase in a house part set, and to a completed story. The room
-// model's reward classes (HouseProductPurchasePointReward, MetaStoryPointReward) name these records
-// as their nested Data.
+// model's point rewards name these records as their nested Data.
 #include "foundation/HousePartSetType.h"
 #include "foundation/MetaStoryType.h"
 #include "platform/json/ValueTraits.h"
