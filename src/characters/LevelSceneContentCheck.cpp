@@ -18,17 +18,6 @@ namespace {
 
 constexpr const char* kFloorTag = "Floor";
 
-// Every component of type T under the roots; built for the check, the objects sleep, so inactive
-// ones count.
-template <class T>
-std::vector<T*> Find(const std::vector<engine::GameObject*>& roots) {
-    std::vector<T*> found;
-    for (engine::GameObject* root : roots) {
-        for (T* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
-    }
-    return found;
-}
-
 void FindTagged(engine::GameObject* object, const std::string& tag, std::vector<engine::GameObject*>& found) {
     if (object->CompareTag(tag)) found.push_back(object);
     for (engine::Transform* child : object->transform()->children())
@@ -64,18 +53,18 @@ void CheckScene(const std::string& file, const std::vector<engine::GameObject*>&
     };
 
     if (!levelRoot) missing("Level", "a level scene needs a root object with Level");
-    std::vector<QuestTrigger*> goals = Find<QuestTrigger>(roots);
+    std::vector<QuestTrigger*> goals = engine::ComponentsUnder<QuestTrigger>(roots);
     if (goals.empty()) missing("QuestTrigger", "a level scene needs a goal (a QuestTrigger), and has none");
     for (std::size_t i = 1; i < goals.size(); ++i) {
         errors.push_back({file, engine::PathOf(*goals[i]->gameObject()), TypeName(*goals[i]),
                           "a second goal; a level scene has exactly one, and the first is on " +
                               engine::PathOf(*goals[0]->gameObject())});
     }
-    if (Find<PlayerCharacter>(roots).empty())
+    if (engine::ComponentsUnder<PlayerCharacter>(roots).empty())
         missing("PlayerCharacter", "a level scene needs the hero (prefab Characters/Hero)");
-    if (Find<GameplayCamera>(roots).empty())
+    if (engine::ComponentsUnder<GameplayCamera>(roots).empty())
         missing("GameplayCamera", "a level scene needs the gameplay camera (prefab Cameras/GameplayCamera)");
-    if (Find<ObjectsInteractionsHandler>(roots).empty())
+    if (engine::ComponentsUnder<ObjectsInteractionsHandler>(roots).empty())
         missing("ObjectsInteractionsHandler", "a level scene needs an ObjectsInteractionsHandler");
 
     std::vector<engine::GameObject*> floors;

@@ -58,13 +58,6 @@ std::string At(std::string_view list, std::size_t index) {
     return std::string(list) + "[" + std::to_string(index) + "]";
 }
 
-// A value's name, or its number when it has none.
-template <engine::json::NamedEnum E>
-std::string NameOf(E value) {
-    if (auto name = engine::json::EnumToName(value)) return std::string(*name);
-    return std::to_string(static_cast<std::int32_t>(value));
-}
-
 template <engine::json::NamedEnum E>
 bool IsNamed(E value) {
     return engine::json::EnumToName(value).has_value();
@@ -229,8 +222,8 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
              for (std::size_t i = 0; i < economy.size(); ++i) {
                  ::CurrencyType currency = economy[i].CurrencyType(false);
                  if (!IsNamed(currency))
-                     f.Add(At("_paidProductEcomomySettings", i) + "._currencyType", NameOf(currency),
-                           "is no currency");
+                     f.Add(At("_paidProductEcomomySettings", i) + "._currencyType",
+                           engine::json::EnumNameOrNumber(currency), "is no currency");
              }
          }},
         {"look currencies are known", "_economyCharacterLookSettings", Authoring,
@@ -239,7 +232,7 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
              for (std::size_t i = 0; i < economy.size(); ++i) {
                  if (!IsNamed(economy[i].Currency()))
                      f.Add(At("_economyCharacterLookSettings", i) + "._currency",
-                           NameOf(economy[i].Currency()), "is no currency");
+                           engine::json::EnumNameOrNumber(economy[i].Currency()), "is no currency");
              }
          }},
         {"every house product has a price", "_paidProductEcomomySettings", Authoring,
@@ -346,8 +339,8 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
              const auto& rooms = f.settings._houseRoomSettings;
              for (std::size_t i = 0; i < rooms.size(); ++i) {
                  if (!seen.Add(rooms[i].RoomType()))
-                     f.Add(At("_houseRoomSettings", i) + "._roomType", NameOf(rooms[i].RoomType()),
-                           "is listed twice");
+                     f.Add(At("_houseRoomSettings", i) + "._roomType",
+                           engine::json::EnumNameOrNumber(rooms[i].RoomType()), "is listed twice");
              }
          }},
         {"every room has an icon", "_houseRoomVisualSettings", Authoring,
@@ -359,7 +352,7 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
                  bool found = std::any_of(visuals.begin(), visuals.end(),
                                           [type](const auto& visual) { return visual.RoomType() == type; });
                  if (!found)
-                     f.Add(At("_houseRoomSettings", i) + "._roomType", NameOf(type),
+                     f.Add(At("_houseRoomSettings", i) + "._roomType", engine::json::EnumNameOrNumber(type),
                            "has no entry in _houseRoomVisualSettings");
              }
          }},
@@ -369,8 +362,8 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
              for (std::size_t i = 0; i < rooms.size(); ++i) {
                  for (MetaStoryType story : rooms[i].MetaStories()) {
                      if (!f.settings.GetMetaStoryByType(story))
-                         f.Add(At("_houseRoomSettings", i) + "._metaStories", NameOf(story),
-                               "has no record in _metaStories");
+                         f.Add(At("_houseRoomSettings", i) + "._metaStories",
+                               engine::json::EnumNameOrNumber(story), "has no record in _metaStories");
                  }
              }
          }},
@@ -386,12 +379,12 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
                  ::RoomType type = rooms[i].RoomType();
                  MetaStoryType story = MetaStoryTypeConverter::UnlockStoryByRoomType(type);
                  if (story == MetaStoryType::None)
-                     f.Add(At("_houseRoomSettings", i) + "._roomType", NameOf(type),
+                     f.Add(At("_houseRoomSettings", i) + "._roomType", engine::json::EnumNameOrNumber(type),
                            "needs room points but has no unlock story: only Kitchen, Bedroom and Bathroom "
                            "have one");
                  else if (!f.settings.GetMetaStoryByType(story))
-                     f.Add(At("_houseRoomSettings", i) + "._roomType", NameOf(type),
-                           "needs room points but its unlock story " + NameOf(story) +
+                     f.Add(At("_houseRoomSettings", i) + "._roomType", engine::json::EnumNameOrNumber(type),
+                           "needs room points but its unlock story " + engine::json::EnumNameOrNumber(story) +
                                " has no record in _metaStories");
              }
          }},

@@ -22,23 +22,6 @@ constexpr const char* kHomeFile = "scenes/HomeScreen.json";
 // Placement read back from degrees and products of scales is not exact.
 constexpr float kTolerance = 1e-4f;
 
-template <class E>
-std::string NameOf(E value) {
-    auto name = engine::json::EnumToName(value);
-    return name ? std::string(*name) : std::to_string(static_cast<int>(value));
-}
-
-// Every component of type T under the roots; the check builds the scene asleep, so inactive objects
-// count.
-template <class T>
-std::vector<T*> Find(const std::vector<engine::GameObject*>& roots) {
-    std::vector<T*> found;
-    for (engine::GameObject* root : roots) {
-        for (T* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
-    }
-    return found;
-}
-
 std::string PathOf(const engine::Component& component) {
     return engine::PathOf(*component.gameObject());
 }
@@ -52,7 +35,7 @@ std::string ParentPathOf(const engine::Component& component) {
 void CheckParts(const GameSettings& settings, const std::vector<engine::GameObject*>& roots,
                 std::vector<engine::ContentError>& errors) {
     std::map<std::string, const HousePart*> partsById;
-    for (const HousePart* part : Find<HousePart>(roots)) {
+    for (const HousePart* part : engine::ComponentsUnder<HousePart>(roots)) {
         const std::string& id = part->_id;
         if (!settings.GetPaidProductDescriptor(id)) {
             errors.push_back(
@@ -79,22 +62,23 @@ void CheckParts(const GameSettings& settings, const std::vector<engine::GameObje
                 break;
             }
         }
-        errors.push_back(
-            {kHomeFile, at, "HousePart._id",
-             "no part shows the variant '" + product.Id() + "' of the set " + NameOf(product.SetType())});
+        errors.push_back({kHomeFile, at, "HousePart._id",
+                          "no part shows the variant '" + product.Id() + "' of the set " +
+                              engine::json::EnumNameOrNumber(product.SetType())});
     }
 }
 
 void CheckRooms(const GameSettings& settings, const std::vector<engine::GameObject*>& roots,
                 std::vector<engine::ContentError>& errors) {
     std::map<::RoomType, const HouseRoom*> roomsByType;
-    for (const HouseRoom* room : Find<HouseRoom>(roots)) {
+    for (const HouseRoom* room : engine::ComponentsUnder<HouseRoom>(roots)) {
         bool inSettings = false;
         for (const HouseRoomSettings& entry : settings.HouseRoomSettings())
             inSettings = inSettings || entry.RoomType() == room->_roomType;
         if (!inSettings) {
             errors.push_back({kHomeFile, PathOf(*room), "HouseRoom._roomType",
-                              "the room type " + NameOf(room->_roomType) + " has no room in the settings"});
+                              "the room type " + engine::json::EnumNameOrNumber(room->_roomType) +
+                                  " has no room in the settings"});
         }
         if (!room->GetComponent<engine::BoxCollider>()) {
             errors.push_back({kHomeFile, PathOf(*room), "BoxCollider",
@@ -103,7 +87,7 @@ void CheckRooms(const GameSettings& settings, const std::vector<engine::GameObje
         auto [first, added] = roomsByType.emplace(room->_roomType, room);
         if (!added) {
             errors.push_back({kHomeFile, PathOf(*room), "HouseRoom._roomType",
-                              "a second room of the type " + NameOf(room->_roomType) +
+                              "a second room of the type " + engine::json::EnumNameOrNumber(room->_roomType) +
                                   "; its first room is " + PathOf(*first->second)});
         }
     }
@@ -112,9 +96,9 @@ void CheckRooms(const GameSettings& settings, const std::vector<engine::GameObje
     std::string at = roomsByType.empty() ? std::string() : ParentPathOf(*roomsByType.begin()->second);
     for (const HouseRoomSettings& entry : settings.HouseRoomSettings()) {
         if (entry.RoomType() == ::RoomType::General || roomsByType.count(entry.RoomType())) continue;
-        errors.push_back(
-            {kHomeFile, at, "HouseRoom._roomType",
-             "the settings' room " + NameOf(entry.RoomType()) + " has no room in the home scene"});
+        errors.push_back({kHomeFile, at, "HouseRoom._roomType",
+                          "the settings' room " + engine::json::EnumNameOrNumber(entry.RoomType()) +
+                              " has no room in the home scene"});
     }
 }
 
@@ -123,7 +107,7 @@ void CheckRooms(const GameSettings& settings, const std::vector<engine::GameObje
 template <class T>
 T* CheckSingle(const std::vector<engine::GameObject*>& roots, const std::string& typeName,
                std::vector<engine::ContentError>& errors) {
-    std::vector<T*> found = Find<T>(roots);
+    std::vector<T*> found = engine::ComponentsUnder<T>(roots);
     if (found.size() == 1) return found.front();
     errors.push_back(
         {kHomeFile, found.empty() ? std::string() : PathOf(*found[1]), typeName,

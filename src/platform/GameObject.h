@@ -154,4 +154,14 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return _gameObject->GetComponentsInChildren<T>(includeInactive);
 }
 
+// Every T in the trees of these root objects, inactive ones included.
+template <class T>
+std::vector<T*> ComponentsUnder(const std::vector<GameObject*>& roots) {
+    std::vector<T*> found;
+    for (GameObject* root : roots) {
+        for (T* component : root->GetComponentsInChildren<T>(true)) found.push_back(component);
+    }
+    return found;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 // so that older texts keep their meaning.
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -34,6 +35,13 @@ std::optional<std::string_view> EnumToName(E value) {
         if (!entry.alias && entry.value == value) return entry.name;
     }
     return std::nullopt;
+}
+
+// The written name of a value, or its number when it has none; for messages.
+template <NamedEnum E>
+std::string EnumNameOrNumber(E value) {
+    if (auto name = EnumToName(value)) return std::string(*name);
+    return std::to_string(static_cast<long long>(value));
 }
 
 // The value of a name, aliases included: an exact match first, then one that ignores case.
