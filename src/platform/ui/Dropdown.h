@@ -16,7 +16,12 @@ public:
     struct OptionData {
         std::string text;
         SpritePtr image;
+
+        static void Describe(json::Members<OptionData>& m);
     };
+
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Dropdown>& m);
 
     Event<int> onValueChanged;
 

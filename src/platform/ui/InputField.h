@@ -14,6 +14,8 @@ class InputField : public Selectable, public IPointerClickHandler {
 public:
     enum class ContentType { Standard = 0, IntegerNumber = 1, DecimalNumber = 2 };
 
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<InputField>& m);
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 
