@@ -20,6 +20,9 @@
 //   T move F X Y      finger F moves to X, Y
 //   T up F            finger F lifts where it is
 //   T tap X Y         finger 0 comes down at X, Y and lifts the next frame
+//   T fingers N S     fingers 0 to N-1 come down at N distinct points along the middle of the
+//                     screen, held for S seconds and then lifted; later times count on from T,
+//                     and none may come before the lift at T + S
 //   T back            the back key is pressed
 //   T quit            the game quits in an orderly way, saving the progress; nothing may follow
 // A script is read strictly, so that a typing mistake stops the run before it starts rather than
@@ -39,7 +42,7 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Action { WaitScene, WaitObject, TapObject, Page, Down, Move, Up, Tap, Back, Quit };
+    enum class Action { WaitScene, WaitObject, TapObject, Page, Down, Move, Up, Tap, Fingers, Back, Quit };
     static constexpr double kDefaultTimeoutSeconds = 60;
     // The scene of an object wait that takes any loaded scene.
     static constexpr const char* kAnyScene = "*";
@@ -49,7 +52,10 @@ public:
         // Where it stands in the file, counted from 1, so a run can say where it stopped.
         int line = 0;
         double seconds = 0;
+        // The finger, or how many fingers a hold puts down.
         int finger = 0;
+        // How long a hold of fingers lasts.
+        double holdSeconds = 0;
         Vector2 position;
         std::string scene;
         // Object waits: the object's name and how long the wait may last.

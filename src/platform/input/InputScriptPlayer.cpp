@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/ScriptedTarget.h"
+#include "platform/ui/Screen.h"
 
 namespace engine {
 namespace {
@@ -55,6 +56,7 @@ bool InputScriptPlayer::Carry(const InputScript::Command& command) {
         command.action == Action::Page)
         return CarryObjectWait(command);
     if (Time::timeAsDouble() + kToleranceSeconds < _anchorSeconds + command.seconds) return false;
+    if (_holding) return CarryFingers(command);
     // What loaded so far came before this command and cannot be what a later wait waits for.
     _loads.clear();
     switch (command.action) {
@@ -70,6 +72,8 @@ bool InputScriptPlayer::Carry(const InputScript::Command& command) {
         case Action::Tap:
             Tap(command.position);
             break;
+        case Action::Fingers:
+            return CarryFingers(command);
         case Action::Back:
             // On a phone the back key arrives as Escape.
             Keyboard::InjectPress(KeyCode::Escape);
@@ -125,6 +129,23 @@ std::optional<Vector2> InputScriptPlayer::SettledTapPoint(GameObject* object) {
     _seenPoint = point.value_or(Vector2());
     _seenFrame = Time::frameCount();
     return settled ? point : std::nullopt;
+}
+
+bool InputScriptPlayer::CarryFingers(const InputScript::Command& command) {
+    if (!_holding) {
+        // Evenly spaced across the middle of the screen, clear of its edges.
+        float step = static_cast<float>(Screen::width()) / static_cast<float>(command.finger + 1);
+        float middle = static_cast<float>(Screen::height()) / 2;
+        for (int finger = 0; finger < command.finger; ++finger)
+            Input::InjectTouchDown(finger, {step * static_cast<float>(finger + 1), middle});
+        _holding = true;
+        return false;
+    }
+    if (Time::timeAsDouble() + kToleranceSeconds < _anchorSeconds + command.seconds + command.holdSeconds)
+        return false;
+    for (int finger = 0; finger < command.finger; ++finger) Input::InjectTouchUp(finger);
+    _holding = false;
+    return true;
 }
 
 void InputScriptPlayer::Tap(Vector2 position) {
