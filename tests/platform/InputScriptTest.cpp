@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "day.input:1: the timeout '1e8' is not a number of seconds above 0, up to 10000000"},
         BadScript{"1 down 0 5 5\ntap-object */Next",
                   "day.input:2: finger 0 is already down, so tap-object cannot tap"},
+        BadScript{"text-object */LevelNumber",
+                  "day.input:1: text-object is written text-object SCENE/NAME VALUE [TIMEOUT]"},
+        BadScript{"text-object */LevelNumber 3 4 5",
+                  "day.input:1: text-object is written text-object SCENE/NAME VALUE [TIMEOUT]"},
+        BadScript{"text-object */LevelNumber 3 -1",
+                  "day.input:1: the timeout '-1' is not a number of seconds above 0, up to 10000000"},
         BadScript{"1 fingers 3", "day.input:1: fingers is written T fingers N S"},
         BadScript{"1 fingers 0 1", "day.input:1: the count of fingers '0' is not 1 to 10"},
         BadScript{"1 fingers 11 1", "day.input:1: the count of fingers '11' is not 1 to 10"},
@@ -121,11 +127,13 @@ TEST(InputScriptTest, ReadsObjectWaitsAsAnchorsWithTheirTimeouts) {
         "1 back\n"
         "tap-object */Music(Clone) 2.5\n"
         "0.5 back\n"
-        "page Story/Page/Next",
+        "page Story/Page/Next\n"
+        "1 down 0 5 5\n"
+        "text-object CheatPanel/LevelNumber 1.5 3",
         kPhone, error);
     ASSERT_TRUE(script) << error.Describe("day.input");
     const auto& commands = script->commands();
-    ASSERT_EQ(commands.size(), 6u);
+    ASSERT_EQ(commands.size(), 8u);
     EXPECT_EQ(commands[1].action, InputScript::Action::WaitObject);
     EXPECT_EQ(commands[1].scene, "Home");
     EXPECT_EQ(commands[1].object, "Next");
@@ -137,6 +145,10 @@ TEST(InputScriptTest, ReadsObjectWaitsAsAnchorsWithTheirTimeouts) {
     EXPECT_DOUBLE_EQ(commands[3].timeoutSeconds, 2.5);
     EXPECT_EQ(commands[5].action, InputScript::Action::Page);
     EXPECT_EQ(commands[5].object, "Page/Next") << "the scene ends at the first slash";
+    EXPECT_EQ(commands[7].action, InputScript::Action::TextObject);
+    EXPECT_EQ(commands[7].object, "LevelNumber");
+    EXPECT_EQ(commands[7].text, "1.5");
+    EXPECT_DOUBLE_EQ(commands[7].timeoutSeconds, 3) << "typing needs no free finger";
 }
 
 TEST(InputScriptTest, AFileThatCannotBeReadIsNamed) {

@@ -23,9 +23,10 @@ struct ObjectWait {
     Action action;
 };
 
-constexpr std::array<ObjectWait, 3> kObjectWaits{{
+constexpr std::array<ObjectWait, 4> kObjectWaits{{
     {"wait-object", Action::WaitObject},
     {"tap-object", Action::TapObject},
+    {"text-object", Action::TextObject},
     {"page", Action::Page},
 }};
 
@@ -131,9 +132,12 @@ private:
 
     std::string ReadObjectWait(const ObjectWait& wait, const std::vector<std::string_view>& words,
                                InputScript::Command& command) {
-        std::string usage =
-            std::string(wait.name) + " is written " + std::string(wait.name) + " SCENE/NAME [TIMEOUT]";
-        if (words.size() != 2 && words.size() != 3) return usage;
+        bool typed = wait.action == Action::TextObject;
+        std::string usage = std::string(wait.name) + " is written " + std::string(wait.name) +
+                            (typed ? " SCENE/NAME VALUE [TIMEOUT]" : " SCENE/NAME [TIMEOUT]");
+        std::size_t wordsBeforeTimeout = typed ? 3 : 2;
+        if (words.size() != wordsBeforeTimeout && words.size() != wordsBeforeTimeout + 1) return usage;
+        if (typed) command.text = std::string(words[2]);
         std::size_t slash = words[1].find('/');
         if (slash == std::string_view::npos || slash == 0 || slash + 1 == words[1].size()) return usage;
         command.action = wait.action;
@@ -142,11 +146,15 @@ private:
         if (command.scene != InputScript::kAnyScene && _limits.sceneExists &&
             !_limits.sceneExists(command.scene))
             return "there is no scene named " + Quoted(command.scene);
-        if (words.size() == 3 && (!ReadNumber(words[2], command.timeoutSeconds) ||
-                                  command.timeoutSeconds <= 0 || command.timeoutSeconds > kMaxSeconds))
-            return "the timeout " + Quoted(words[2]) + " is not a number of seconds above 0, up to 10000000";
-        // A tap lands with finger 0.
-        if (wait.action != Action::WaitObject && _down[0])
+        if (words.size() > wordsBeforeTimeout) {
+            std::string_view timeout = words[wordsBeforeTimeout];
+            if (!ReadNumber(timeout, command.timeoutSeconds) || command.timeoutSeconds <= 0 ||
+                command.timeoutSeconds > kMaxSeconds)
+                return "the timeout " + Quoted(timeout) +
+                       " is not a number of seconds above 0, up to 10000000";
+        }
+        // A tap lands with finger 0; typing taps nothing.
+        if (wait.action != Action::WaitObject && !typed && _down[0])
             return "finger 0 is already down, so " + std::string(wait.name) + " cannot tap";
         StartAgain();
         return {};

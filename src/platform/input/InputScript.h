@@ -11,6 +11,9 @@
 //                     child; later times count from that frame
 //   tap-object S/N [TIMEOUT]
 //                     wait so, then tap at that centre; later times count from the tap
+//   text-object S/N VALUE [TIMEOUT]
+//                     wait so for an input field, then type VALUE (one word) into it and end its
+//                     edit, as a player would; later times count from then
 //   page S/N [TIMEOUT]
 //                     wait so, then tap it every 0.25 s until none is left; later times count from
 //                     the frame it was gone
@@ -42,7 +45,20 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Action { WaitScene, WaitObject, TapObject, Page, Down, Move, Up, Tap, Fingers, Back, Quit };
+    enum class Action {
+        WaitScene,
+        WaitObject,
+        TapObject,
+        TextObject,
+        Page,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Fingers,
+        Back,
+        Quit
+    };
     static constexpr double kDefaultTimeoutSeconds = 60;
     // The scene of an object wait that takes any loaded scene.
     static constexpr const char* kAnyScene = "*";
@@ -60,6 +76,8 @@ public:
         std::string scene;
         // Object waits: the object's name and how long the wait may last.
         std::string object;
+        // What a text-object types.
+        std::string text;
         double timeoutSeconds = kDefaultTimeoutSeconds;
     };
 

@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/ScriptedTarget.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Screen.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ bool InputScriptPlayer::Carry(const InputScript::Command& command) {
         return true;
     }
     if (command.action == Action::WaitObject || command.action == Action::TapObject ||
-        command.action == Action::Page)
+        command.action == Action::TextObject || command.action == Action::Page)
         return CarryObjectWait(command);
     if (Time::timeAsDouble() + kToleranceSeconds < _anchorSeconds + command.seconds) return false;
     if (_holding) return CarryFingers(command);
@@ -91,6 +92,9 @@ bool InputScriptPlayer::CarryObjectWait(const InputScript::Command& command) {
     using Action = InputScript::Action;
     double now = Time::timeAsDouble();
     GameObject* object = ScriptedTarget::Find(command.scene, command.object);
+    // Only an input field can be typed into; anything else of that name is waited past.
+    auto* field = object ? object->GetComponent<InputField>() : nullptr;
+    if (command.action == Action::TextObject && !field) object = nullptr;
     // Looked at in every frame, so that a tap is due as soon as it has held still.
     std::optional<Vector2> point = SettledTapPoint(object);
     if (_paging) {
@@ -104,6 +108,12 @@ bool InputScriptPlayer::CarryObjectWait(const InputScript::Command& command) {
     if (!point) return CheckTimeout(command);
     _anchorSeconds = now;
     if (command.action == Action::WaitObject) return true;
+    if (command.action == Action::TextObject) {
+        field->ActivateInputField();
+        field->SetText(command.text);
+        field->DeactivateInputField();
+        return true;
+    }
     Tap(*point);
     _loads.clear();
     if (command.action == Action::TapObject) return true;

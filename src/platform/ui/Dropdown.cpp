@@ -64,6 +64,10 @@ void Dropdown::Choose(int index) {
     SetValue(index);
 }
 
+void Dropdown::Awake() {
+    Place(_value, false);
+}
+
 void Dropdown::OnPointerClick(PointerEventData&) {
     if (_expanded) {
         Hide();

@@ -62,6 +62,11 @@ void InputField::DeactivateInputField() {
     onEndEdit.Raise(_text);
 }
 
+void InputField::Awake() {
+    _characterLimit = _characterLimit < 0 ? 0 : _characterLimit;
+    Place(_text, false);
+}
+
 void InputField::OnPointerClick(PointerEventData&) {
     ActivateInputField();
 }
