@@ -1,17 +1,14 @@
 #include "debug/CheatMenuPanel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
-#include <system_error>
-#include <utility>
 
 #include "characters/GameplayCamera.h"
+#include "debug/DebugNumberText.h"
 #include "foundation/CheatMenu.h"
 #include "foundation/GameSettings.h"
 #include "foundation/GameStatistics.h"
 #include "level/GameState.h"
-#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
@@ -33,15 +30,6 @@ std::vector<std::string> NamesOf(const std::vector<engine::TexturePtr>& textures
     return names;
 }
 
-// The whole text as a whole number; none for anything else ("3a", "", " 3", "1.5", out of range).
-std::optional<int> WholeNumber(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, status] = std::from_chars(text.data(), end, value);
-    if (text.empty() || status != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
 void SetBackground(engine::Color color) {
     GameplayCamera* gameplay = GameplayCamera::Instance();
     if (!gameplay || !gameplay->Camera()) return;
@@ -61,6 +49,7 @@ void CheatMenuPanel::Describe(engine::json::Members<CheatMenuPanel>& m) {
         .Field("_buttonLoadLevelName", &CheatMenuPanel::_buttonLoadLevelName)
         .Field("_ui", &CheatMenuPanel::_ui)
         .Field("_uiAnnouncer", &CheatMenuPanel::_uiAnnouncer)
+        .Field("_colorPicker", &CheatMenuPanel::_colorPicker)
         .Field("_useColor", &CheatMenuPanel::_useColor)
         .Field("_fps", &CheatMenuPanel::_fps)
         .Field("_unlockAllContent", &CheatMenuPanel::_unlockAllContent)
@@ -84,6 +73,7 @@ std::vector<std::string> CheatMenuPanel::RequiredReferences() {
             "_buttonLoadLevelName",
             "_ui",
             "_uiAnnouncer",
+            "_colorPicker",
             "_useColor",
             "_fps",
             "_unlockAllContent",
@@ -118,6 +108,12 @@ void CheatMenuPanel::BindControls() {
         _kitchenPalette->ClearOptions();
         _subscriptions.push_back(
             _kitchenPalette->onValueChanged.Subscribe([this](int index) { SetKitchenPalette(index); }));
+    }
+    if (_colorPicker) {
+        _subscriptions.push_back(
+            _colorPicker->onValueChanged.Subscribe([this](engine::Color) { OnColorChanged(); }));
+        _subscriptions.push_back(
+            _colorPicker->onHSVChanged.Subscribe([this](float, float, float) { OnColorChanged(); }));
     }
     toggle(_useColor, [this](bool value) { SetUseColor(value); });
     click(_buttonLoadLevelNumber, [this] { StartJump(LoadType::Number); });
@@ -194,9 +190,9 @@ void CheatMenuPanel::SetUseColor(bool value) {
     SetBackground(value ? CheatMenu::DebugColor : CheatMenu::CameraColor);
 }
 
-void CheatMenuPanel::OnColorChanged(engine::Color color) {
-    CheatMenu::DebugColor = color;
-    if (CheatMenu::UseDebugColor) SetBackground(color);
+void CheatMenuPanel::OnColorChanged() {
+    CheatMenu::DebugColor = _colorPicker->CurrentColor();
+    if (CheatMenu::UseDebugColor) SetBackground(CheatMenu::DebugColor);
 }
 
 namespace {
@@ -229,40 +225,26 @@ void CheatMenuPanel::AddBucks() {
 }
 
 void CheatMenuPanel::OnSceneLoaded(engine::Scene scene) {
-    if (!_isActive || scene.name() == MainSceneName) return;
-    // Only a level is ever unloaded by a jump: the home and the screens belong to their owners.
-    if (!GameSettings::Instance().ContainsLevel(scene.name())) return;
-    _loadedScene = scene;
-    engine::SceneManager::SetActiveScene(scene);
+    if (_isActive && scene.name() != MainSceneName) _loadedScene.Remember(scene);
 }
 
 void CheatMenuPanel::StartJump(LoadType type) {
-    if (_loadType != LoadType::None) {
-        engine::Log::Warning("A level jump is already on its way; the cheat panel ignores another.");
-        return;
-    }
     _loadType = type;
     std::optional<Jump> jump = PlanJump();
-    if (!jump) {
-        _loadType = LoadType::None;
-        return;
-    }
-    engine::Scene remembered = std::exchange(_loadedScene, {});
-    if (remembered.isLoaded()) {
-        engine::Ref<CheatMenuPanel> self(this);
-        if (engine::SceneManager::UnloadSceneAsync(remembered, [self, plan = *jump] {
-                if (self) self->FinishJump(plan);
-            }))
-            return;
-    }
-    FinishJump(*jump);
+    _loadType = LoadType::None;
+    if (!jump) return;
+    _loadedScene.Jump([plan = *jump](GameStatistics& progress) {
+        if (!plan.advance) progress.SetLevelIndex(plan.levelIndex);
+        // Advancing, the index moves on as the level loads.
+        progress.SetNeedIncreaseLevel(plan.advance);
+    });
 }
 
 std::optional<CheatMenuPanel::Jump> CheatMenuPanel::PlanJump() const {
-    if (!GameState::Instance()) return std::nullopt;
     switch (_loadType) {
         case LoadType::Number: {
-            std::optional<int> number = _levelNumber ? WholeNumber(_levelNumber->text()) : std::nullopt;
+            std::optional<int> number =
+                _levelNumber ? debug_text::ParseNumber<int>(_levelNumber->text()) : std::nullopt;
             // No upper bound: a number past the last level maps onto the saved progress's repeat pool.
             if (!number || *number <= 0) return std::nullopt;
             return Jump{false, *number - 1};
@@ -277,22 +259,8 @@ std::optional<CheatMenuPanel::Jump> CheatMenuPanel::PlanJump() const {
             return Jump{false, index};
         }
         case LoadType::Next:
-            // The index advances as the level loads.
             return Jump{true, 0};
         default:
             return std::nullopt;
     }
-}
-
-void CheatMenuPanel::FinishJump(Jump jump) {
-    _loadType = LoadType::None;
-    GameState* session = GameState::Instance();
-    if (!session) {
-        engine::Log::Warning("The level session went away during a cheat panel jump; nothing is loaded.");
-        return;
-    }
-    GameStatistics& progress = GameStatistics::Instance();
-    if (!jump.advance) progress.SetLevelIndex(jump.levelIndex);
-    progress.SetNeedIncreaseLevel(jump.advance);
-    session->LoadNextScene();
 }

@@ -6,14 +6,14 @@
 // and jumps to a level by number, by name or to the next one.
 //
 // A jump first unloads the level scene the panel last saw loaded while it was open, then asks the
-// level session for the level the saved progress names. Only level scenes are remembered: the home or a
-// screen that opens under the panel is never unloaded behind its owner's back. A number or name that
+// level session for the level the saved progress names (LoadedLevelScene). A number or name that
 // names no level is refused before anything is unloaded.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "debug/LoadedLevelScene.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
@@ -23,6 +23,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ColorPicker.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -55,6 +56,8 @@ public:
     engine::Ref<engine::Button> _buttonLoadLevelName;
     engine::Ref<engine::Toggle> _ui;
     engine::Ref<engine::Toggle> _uiAnnouncer;
+    // Sets DebugColor.
+    engine::Ref<engine::ColorPicker> _colorPicker;
     engine::Ref<engine::Toggle> _useColor;
     engine::Ref<engine::Toggle> _fps;
     engine::Ref<engine::Toggle> _unlockAllContent;
@@ -71,7 +74,7 @@ public:
     bool IsActive() const { return _isActive; }
     LoadType PendingLoad() const { return _loadType; }
     // The level scene a jump would unload; invalid when none is remembered.
-    engine::Scene LoadedScene() const { return _loadedScene; }
+    engine::Scene LoadedScene() const { return _loadedScene.scene(); }
 
     void Show();
     // What the close button does.
@@ -88,7 +91,8 @@ public:
 private:
     void BindControls();
     void SetUseColor(bool value);
-    void OnColorChanged(engine::Color color);
+    // Either notification of the picker: its current colour becomes the debug colour.
+    void OnColorChanged();
     void SetOfficePalette(int index);
     void SetKitchenPalette(int index);
     void AddBucks();
@@ -101,11 +105,10 @@ private:
     void StartJump(LoadType type);
     // None when the pending jump names no level: it is dropped before anything unloads.
     std::optional<Jump> PlanJump() const;
-    void FinishJump(Jump jump);
 
     std::vector<std::string> _officeTexturesNames;
     std::vector<std::string> _kitchenTexturesNames;
-    engine::Scene _loadedScene;
+    LoadedLevelScene _loadedScene;
     // Set when the level number is edited, cleared when the panel opens.
     bool _isDirty = false;
     bool _isActive = false;

@@ -12,6 +12,7 @@
 #include "level/SessionScene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/ColorPicker.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ protected:
         panel->_buttonLoadLevelName = Control<engine::Button>(object, "ButtonLoadLevelName");
         panel->_ui = Control<engine::Toggle>(object, "Ui");
         panel->_uiAnnouncer = Control<engine::Toggle>(object, "UiAnnouncer");
+        panel->_colorPicker = Control<engine::ColorPicker>(object, "ColorPicker");
         panel->_useColor = Control<engine::Toggle>(object, "UseColor");
+        panel->_useColor->SetIsOnWithoutNotify(false);
         panel->_fps = Control<engine::Toggle>(object, "Fps");
         panel->_unlockAllContent = Control<engine::Toggle>(object, "UnlockAllContent");
         // Authored off: the panel never refreshes it.
@@ -172,9 +175,14 @@ TEST_F(CheatMenuPanelTest, TheDebugColourPaintsTheLivingAndEveryNewCameraAndIsUn
     GameplayCamera* gameplay = GameplayCamera::Instance();
     ASSERT_TRUE(gameplay);
     engine::Color level = gameplay->Camera()->backgroundColor();
-    CheatMenu::DebugColor = engine::Color(1, 0, 1, 1);
+    panel->_colorPicker->SetHSV(0.5f, 1, 1);
+    EXPECT_EQ(CheatMenu::DebugColor, panel->_colorPicker->CurrentColor());
+    EXPECT_EQ(gameplay->Camera()->backgroundColor(), level) << "stored only while the switch is off";
     panel->_useColor->SetIsOn(true);
     EXPECT_EQ(gameplay->Camera()->backgroundColor(), CheatMenu::DebugColor) << "the living camera at once";
+    panel->_colorPicker->SetHSV(0.2f, 1, 1);
+    EXPECT_EQ(gameplay->Camera()->backgroundColor(), panel->_colorPicker->CurrentColor())
+        << "and follows the picker";
 
     Press(panel->_nextLevel);
     Frames(2);
