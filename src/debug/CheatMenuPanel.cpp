@@ -59,7 +59,9 @@ void CheatMenuPanel::Describe(engine::json::Members<CheatMenuPanel>& m) {
         .Field("_officeMaterials", &CheatMenuPanel::_officeMaterials)
         .Field("_kitchenPalette", &CheatMenuPanel::_kitchenPalette)
         .Field("_kitchenTextures", &CheatMenuPanel::_kitchenTextures)
-        .Field("_kitchenMaterials", &CheatMenuPanel::_kitchenMaterials);
+        .Field("_kitchenMaterials", &CheatMenuPanel::_kitchenMaterials)
+        .Field("_debugMenuButton", &CheatMenuPanel::_debugMenuButton)
+        .Field("_debugMenu", &CheatMenuPanel::_debugMenu);
 }
 
 std::vector<std::string> CheatMenuPanel::RequiredReferences() {
@@ -78,10 +80,14 @@ std::vector<std::string> CheatMenuPanel::RequiredReferences() {
             "_fps",
             "_unlockAllContent",
             "_officePalette",
-            "_kitchenPalette"};
+            "_kitchenPalette",
+            "_debugMenuButton",
+            "_debugMenu"};
 }
 
 void CheatMenuPanel::Awake() {
+    // Hidden until three fingers open it; a scene file cannot switch a canvas off itself.
+    if (_canvas) _canvas->SetEnabled(false);
     _subscriptions.push_back(engine::SceneManager::sceneLoaded().Subscribe(
         [this](engine::Scene scene, engine::LoadSceneMode) { OnSceneLoaded(scene); }));
     _officeTexturesNames = NamesOf(_officeTextures);
@@ -122,6 +128,9 @@ void CheatMenuPanel::BindControls() {
     if (_levelName) _levelName->ClearOptions();
     click(_close, [this] { Hide(); });
     click(_addBucks, [this] { AddBucks(); });
+    click(_debugMenuButton, [this] {
+        if (_debugMenu) _debugMenu->SetActive(true);
+    });
     toggle(_ui, [](bool value) {
         CheatMenu::DebugUI = value;
         CheatMenu::OnCheatMenuUI.Raise(value);

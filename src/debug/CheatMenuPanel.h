@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "debug/DebugMenu.h"
 #include "debug/LoadedLevelScene.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -70,6 +71,9 @@ public:
     engine::Ref<engine::Dropdown> _kitchenPalette;
     std::vector<engine::TexturePtr> _kitchenTextures;
     std::vector<engine::MaterialPtr> _kitchenMaterials;
+    // Shows the tuning menu, which has no way of its own to open.
+    engine::Ref<engine::Button> _debugMenuButton;
+    engine::Ref<DebugMenu> _debugMenu;
 
     bool IsActive() const { return _isActive; }
     LoadType PendingLoad() const { return _loadType; }
