@@ -12,10 +12,10 @@ namespace engine {
 
 class InputField : public Selectable, public IPointerClickHandler {
 public:
-    // The fields that scene and prefab files set.
-    static void Describe(json::Members<InputField>& m);
     enum class ContentType { Standard = 0, IntegerNumber = 1, DecimalNumber = 2 };
 
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<InputField>& m);
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 
