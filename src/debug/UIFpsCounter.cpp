@@ -38,7 +38,8 @@ void UIFpsCounter::Update() {
         }
         _updateCounter += 1;
     }
-    if (_updateTimer > 1) {
+    // A full second, counted in double so that sixty frames of 1/60 s make one and not a hair less.
+    if (_updateTimer >= 1) {
         if (_averageFpsText) _averageFpsText->SetText(FpsText(_averageCounter));
         _averageCounter = 0;
         _updateTimer -= 1;

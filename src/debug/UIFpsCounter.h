@@ -22,5 +22,5 @@ public:
 private:
     int _updateCounter = 0;
     int _averageCounter = 0;
-    float _updateTimer = 0;
+    double _updateTimer = 0;
 };

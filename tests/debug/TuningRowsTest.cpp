@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <limits>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,21 @@ private:
     Scene _level;
 };
 
+// A machine whose language writes one and a half as "1,5".
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+// Makes it the process's language while it lives.
+class CommaLocale {
+public:
+    CommaLocale() : _previous(std::locale::global(std::locale(std::locale::classic(), new CommaDecimals))) {}
+    ~CommaLocale() { std::locale::global(_previous); }
+
+private:
+    std::locale _previous;
+};
+
 struct RowCase {
     const char* what;
     std::function<InputField*(TuningRowsTest&)> make;
@@ -145,6 +161,7 @@ TEST_F(TuningRowsTest, EachRowShowsItsValueAfterALoadAndTakesOnlyNumbersBack) {
          },
          [] { return FindObjectOfType<PropsPortableObject>()->LimitedVelocity(); }, "2.25"},
     };
+    CommaLocale language;
     props = {{"Book", 2.25f}, {"Plate", 4}, {"Book", 1}};
     std::vector<InputField*> fields;
     for (const RowCase& c : cases) fields.push_back(c.make(*this));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/render/Shader.h"
 #include "platform/ui/ColorPicker.h"
 #include "platform/ui/Dropdown.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "support/InterfaceTestKit.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using namespace testing_support;
@@ -170,6 +173,36 @@ TEST_F(WidgetTest, ColorPickerReportsEveryChangeFromItsSlidersOrFromCode) {
     EXPECT_FLOAT_EQ(value->value(), 127.5f);
     picker->SetColor({0.5f, 0.25f, 0.25f});  // no change, no report
     EXPECT_EQ(colors.size(), 3u);
+}
+
+TEST_F(WidgetTest, ThePickerTheFieldAndTheDropdownComeFromASceneFileWithinTheirRules) {
+    TempFolder content;
+    std::filesystem::create_directories(content.Path() / "scenes");
+    std::ofstream(content.Path() / "scenes" / "Panel.json") << R"({"objects": [
+        {"name": "Picker", "rect": {"sizeDelta": [200, 200]},
+         "components": [{"type": "ColorPicker", "fields": {"_hue": 0.5, "_saturation": 2, "_value": 1,
+                                                            "_valueSlider": "Picker/Value", "_swatch": "Picker/Swatch"}}],
+         "children": [{"name": "Value", "rect": {}, "components": [{"type": "Slider"}]},
+                      {"name": "Swatch", "rect": {}, "components": [{"type": "Image"}]}]},
+        {"name": "Number", "rect": {},
+         "components": [{"type": "InputField", "fields": {"_text": "12a3", "_contentType": 1, "_textComponent": "Number/Text"}}],
+         "children": [{"name": "Text", "rect": {}, "components": [{"type": "Text"}]}]},
+        {"name": "Names", "rect": {},
+         "components": [{"type": "Dropdown", "fields": {"_options": [{"text": "Kitchen"}, {"text": "Office"}],
+                                                        "_value": 5, "_captionText": "Names"}},
+                        {"type": "Text"}]}]})";
+    ASSERT_TRUE(ContentLibrary::Mount(content.Path()));
+    SceneManager::LoadScene("Panel");
+    auto* picker = FindObjectOfType<ColorPicker>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->CurrentColor(), Color(0, 1, 1)) << "the saturation is kept to 1";
+    EXPECT_EQ(picker->GetComponentInChildren<Image>()->color(), Color(0, 1, 1));
+    auto* field = FindObjectOfType<InputField>();
+    EXPECT_EQ(field->text(), "123");
+    EXPECT_EQ(field->textComponent()->text(), "123");
+    auto* names = FindObjectOfType<Dropdown>();
+    EXPECT_EQ(names->value(), 1);
+    EXPECT_EQ(names->captionText()->text(), "Office");
 }
 
 TEST(ColorTest, HueSaturationValueRoundTrips) {
