@@ -85,4 +85,12 @@ expect "echo '{\"objects\": [{\"name\": \"Goal\", \"components\": [{\"type\": \"
   "scenes/Broken.json: Goal: RestroomTrigger._minValue: the clean-floor threshold must lie in [0, 100) percent"
 expect "sed -i 's|\"_objectType\": 3, \"_playerCharacter\"|\"_objectType\": 0, \"_playerCharacter\"|' scenes/Level_08_RopeFurniture.json" \
   "scenes/Level_08_RopeFurniture.json: Goal: UseObjectQuestHelper._objectType: names no kind of object"
+# The cheat panel is drawn above everything, its palettes have two textures each, its controls are
+# named after their fields.
+expect "sed -i 's|\"_sortingOrder\": 2000|\"_sortingOrder\": 20|' scenes/CheatPanel.json" \
+  "scenes/CheatPanel.json: CheatPanel: Canvas._sortingOrder: the cheat panel's canvas must be drawn above everything"
+expect "sed -i '/\"office_marble\",\\?$/d; s|\"office_wood\",|\"office_wood\"|' scenes/CheatPanel.json" \
+  "scenes/CheatPanel.json: CheatPanel: CheatMenuPanel._officeTextures: the office palette has 1 textures, not 2"
+expect "sed -i 's|CheatPanel/Panel/AddBucks:Button|CheatPanel/Panel/Close:Button|' scenes/CheatPanel.json" \
+  "scenes/CheatPanel.json: CheatPanel: CheatMenuPanel._addBucks: names the control CheatPanel/Panel/Close, which should be named AddBucks"
 echo "broken content rejected"
