@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,8 @@ struct NumberJump {
     const char* text;
     // The saved index after the jump; -1: no jump (the current level stays, nothing loads).
     int levelIndex;
+
+    friend void PrintTo(const NumberJump& jump, std::ostream* out) { *out << '"' << jump.text << '"'; }
 };
 
 class CheatMenuPanelNumberJump : public CheatMenuPanelTest,
