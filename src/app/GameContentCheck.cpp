@@ -4,6 +4,7 @@
 
 #include "characters/CharacterAnimatorCheck.h"
 #include "characters/LevelSceneContentCheck.h"
+#include "debug/CheatPanelContentCheck.h"
 #include "foundation/GameSettings.h"
 #include "home/HomeSceneContentCheck.h"
 #include "level/CarryingContentCheck.h"
@@ -66,6 +67,7 @@ GameContentReport CheckGameContent() {
     for (const engine::ContentError& error : CheckCollectScenes()) report.errors.push_back(error);
     for (const engine::ContentError& error : CheckDestructionScenes()) report.errors.push_back(error);
     for (const engine::ContentError& error : CheckScreenControlNames()) report.errors.push_back(error);
+    for (const engine::ContentError& error : CheckCheatPanelScene()) report.errors.push_back(error);
     for (const engine::ContentError& error : engine::Meshes::CheckContent()) report.errors.push_back(error);
     if (settings) {
         for (const engine::ContentError& error : CheckLevelScenes(settings->GetLevelList()))

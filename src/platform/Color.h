@@ -34,6 +34,11 @@ struct Color {
     constexpr Color operator*(float s) const { return {r * s, g * s, b * s, a * s}; }
     constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
     constexpr bool operator==(const Color&) const = default;
+
+    // Hue, saturation and value, each in [0, 1] (hue 0 and 1 are both red); opaque.
+    static Color HSVToRGB(float hue, float saturation, float value);
+    // The inverse, ignoring alpha: greys have hue 0 and saturation 0, black also has value 0.
+    static void RGBToHSV(Color color, float& hue, float& saturation, float& value);
 };
 
 }  // namespace engine

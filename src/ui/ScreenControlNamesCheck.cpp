@@ -81,7 +81,7 @@ std::string ControlNameForField(const std::string& field) {
 std::vector<engine::ContentError> CheckScreenControlNames() {
     std::vector<engine::ContentError> errors;
     for (const std::string& name : engine::ContentLibrary::SceneNames()) {
-        if (!name.ends_with("Screen")) continue;
+        if (!name.ends_with("Screen") && name != "CheatPanel") continue;
         std::vector<engine::GameObject*> roots;
         // A scene that does not build is reported by the general check already.
         std::vector<engine::ContentError> buildErrors;

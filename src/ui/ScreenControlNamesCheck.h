@@ -1,7 +1,8 @@
 #pragma once
 // What the content check asks of the screen scenes (every scene named "...Screen", the home's among
-// them): an object that an editor field names as a control (a button, toggle, input field or
-// dropdown) is named after the field, without its underscore and with its first letter upper case
+// them) and of the cheat panel's scene "CheatPanel": an object that an editor field names as a control (a
+// button, toggle, input field or dropdown) is named after the field, without its underscore and with its
+// first letter upper case
 // (`_buttonMusic` names "ButtonMusic"). Scripts that play the game from outside find the controls by
 // these names.
 #include <string>

@@ -101,4 +101,12 @@ expect "sed -i 's|{\"name\": \"ScenariosManager\", \"components\"|{\"name\": \"S
   "scenes/HomeScreen.json: ScenariosManager: ScenariosManager: the scenario runner must sit at the origin, unrotated, at unit scale"
 expect "sed -i '/{\"name\": \"HomeHandler\"/d' scenes/HomeScreen.json" \
   "scenes/HomeScreen.json: HomeHandler: the home scene needs exactly one HomeHandler, and has 0"
+# The cheat panel is drawn above everything, its palettes have two textures each, its controls are
+# named after their fields.
+expect "sed -i 's|\"_sortingOrder\": 2000|\"_sortingOrder\": 20|' scenes/CheatPanel.json" \
+  "scenes/CheatPanel.json: CheatPanel: Canvas._sortingOrder: the cheat panel's canvas must be drawn above everything"
+expect "sed -i '/\"office_marble\",\\?$/d; s|\"office_wood\",|\"office_wood\"|' scenes/CheatPanel.json" \
+  "scenes/CheatPanel.json: CheatPanel: CheatMenuPanel._officeTextures: the office palette has 1 textures, not 2"
+expect "sed -i 's|CheatPanel/Panel/AddBucks:Button|CheatPanel/Panel/Close:Button|' scenes/CheatPanel.json" \
+  "scenes/CheatPanel.json: CheatPanel: CheatMenuPanel._addBucks: names the control CheatPanel/Panel/Close, which should be named AddBucks"
 echo "broken content rejected"

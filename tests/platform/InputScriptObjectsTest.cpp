@@ -10,6 +10,7 @@
 #include "platform/input/Keyboard.h"
 #include "platform/input/ScriptedTarget.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Screen.h"
 #include "support/InterfaceTestKit.h"
 
@@ -155,6 +156,33 @@ TEST_F(ScriptedObjectTest, PageTapsEveryQuarterSecondUntilNoneIsLeft) {
     EXPECT_EQ(clicks, (std::vector<int>{3, 8, 13})) << "taps down in frames 2, 7 and 12, 0.25 s apart";
     EXPECT_TRUE(player.Finished());
     EXPECT_EQ(Time::frameCount(), 17) << "gone at the tick of frame 17, where the quit follows at once";
+}
+
+TEST_F(ScriptedObjectTest, TextObjectTypesIntoTheFieldEndsItsEditAndAnchorsLaterTimes) {
+    RectTransform* rect = CreateRect("Level", canvas->transform(), {200, 100}, {0, -600});
+    rect->gameObject()->AddComponent<Image>();
+    auto* field = rect->gameObject()->AddComponent<InputField>();
+    field->SetInteractable(false);
+    std::vector<std::string> ended;
+    field->onEndEdit.Add([&](const std::string& text) { ended.push_back(text); });
+    InputScriptPlayer player(
+        Script("text-object Main/Level 12\n"
+               "0.5 back"));
+    Frames(engine, 5, 0.1f);
+    EXPECT_TRUE(ended.empty());
+    field->SetInteractable(true);
+    Frames(engine, 2, 0.1f);
+    EXPECT_EQ(ended, std::vector<std::string>{"12"});
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_TRUE(clicks.empty()) << "typing taps nothing";
+    EXPECT_EQ(player.WaitingLine(), 2);
+    Frames(engine, 4, 0.1f);
+    EXPECT_EQ(player.WaitingLine(), 2) << "the back is due 0.5 s after the typing";
+    Frames(engine, 2, 0.1f);
+    EXPECT_TRUE(player.Finished());
+    InputScriptPlayer button(Script("text-object Main/Next 3 0.5"));
+    Frames(engine, 8, 0.1f);
+    EXPECT_TRUE(button.TimedOut()) << "a button is no input field";
 }
 
 TEST_F(ScriptedObjectTest, AWaitLongerThanItsTimeoutEndsTheRunAtItsLine) {

@@ -71,7 +71,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"wait-object */Next 1e8",
                   "day.input:1: the timeout '1e8' is not a number of seconds above 0, up to 10000000"},
         BadScript{"1 down 0 5 5\ntap-object */Next",
-                  "day.input:2: finger 0 is already down, so tap-object cannot tap"}));
+                  "day.input:2: finger 0 is already down, so tap-object cannot tap"},
+        BadScript{"text-object */LevelNumber",
+                  "day.input:1: text-object is written text-object SCENE/NAME VALUE [TIMEOUT]"},
+        BadScript{"text-object */LevelNumber 3 4 5",
+                  "day.input:1: text-object is written text-object SCENE/NAME VALUE [TIMEOUT]"},
+        BadScript{"text-object */LevelNumber 3 -1",
+                  "day.input:1: the timeout '-1' is not a number of seconds above 0, up to 10000000"},
+        BadScript{"1 fingers 3", "day.input:1: fingers is written T fingers N S"},
+        BadScript{"1 fingers 0 1", "day.input:1: the count of fingers '0' is not 1 to 10"},
+        BadScript{"1 fingers 11 1", "day.input:1: the count of fingers '11' is not 1 to 10"},
+        BadScript{"1 fingers 3 0",
+                  "day.input:1: the hold '0' is not a number of seconds above 0, ending by 10000000"},
+        BadScript{"1 fingers 3 1e7",
+                  "day.input:1: the hold '1e7' is not a number of seconds above 0, ending by 10000000"},
+        BadScript{"1 down 2 5 5\n2 fingers 3 1",
+                  "day.input:2: finger 2 is already down, so it cannot be held"},
+        BadScript{"1 fingers 3 1\n1.5 tap 5 5",
+                  "day.input:2: the time '1.5' goes back before the lift of the fingers held at '1' above"}));
 
 TEST(InputScriptTest, ReadsCommandsAroundCommentsAndStartsTimesAgainAtEachWait) {
     InputScript::Error error;
@@ -110,11 +127,13 @@ TEST(InputScriptTest, ReadsObjectWaitsAsAnchorsWithTheirTimeouts) {
         "1 back\n"
         "tap-object */Music(Clone) 2.5\n"
         "0.5 back\n"
-        "page Story/Page/Next",
+        "page Story/Page/Next\n"
+        "1 down 0 5 5\n"
+        "text-object CheatPanel/LevelNumber 1.5 3",
         kPhone, error);
     ASSERT_TRUE(script) << error.Describe("day.input");
     const auto& commands = script->commands();
-    ASSERT_EQ(commands.size(), 6u);
+    ASSERT_EQ(commands.size(), 8u);
     EXPECT_EQ(commands[1].action, InputScript::Action::WaitObject);
     EXPECT_EQ(commands[1].scene, "Home");
     EXPECT_EQ(commands[1].object, "Next");
@@ -126,6 +145,10 @@ TEST(InputScriptTest, ReadsObjectWaitsAsAnchorsWithTheirTimeouts) {
     EXPECT_DOUBLE_EQ(commands[3].timeoutSeconds, 2.5);
     EXPECT_EQ(commands[5].action, InputScript::Action::Page);
     EXPECT_EQ(commands[5].object, "Page/Next") << "the scene ends at the first slash";
+    EXPECT_EQ(commands[7].action, InputScript::Action::TextObject);
+    EXPECT_EQ(commands[7].object, "LevelNumber");
+    EXPECT_EQ(commands[7].text, "1.5");
+    EXPECT_DOUBLE_EQ(commands[7].timeoutSeconds, 3) << "typing needs no free finger";
 }
 
 TEST(InputScriptTest, AFileThatCannotBeReadIsNamed) {
@@ -188,6 +211,24 @@ TEST_F(InputScriptPlayerTest, FeedsEachCommandInTheFirstFrameThatReachesItsTimeA
     EXPECT_EQ(Time::frameCount(), 35) << "quit at 0.25 + 1.5 s";
     EXPECT_TRUE(player.Finished());
     EXPECT_EQ(player.WaitingLine(), 0);
+}
+
+TEST_F(InputScriptPlayerTest, HeldFingersComeDownAlongTheMiddleAndLiftTogetherWhenTheHoldEnds) {
+    InputScriptPlayer player(Script("0.1 fingers 3 0.2\n0.3 tap 5 5"));
+    std::vector<std::string> seen;
+    for (int frame = 1; frame <= 8; ++frame) {
+        engine.Tick(0.05f);
+        Record(seen);
+    }
+    std::vector<std::string> expected{"2 0 0 270,960", "2 1 0 540,960", "2 2 0 810,960"};
+    for (int frame = 3; frame <= 5; ++frame) {
+        for (const char* finger : {" 0 2 270,960", " 1 2 540,960", " 2 2 810,960"})
+            expected.push_back(std::to_string(frame) + finger);
+    }
+    expected.insert(expected.end(), {"6 0 3 270,960", "6 1 3 540,960", "6 2 3 810,960"});
+    expected.insert(expected.end(), {"7 0 0 5,5", "8 0 3 5,5"});
+    EXPECT_EQ(seen, expected) << "down at 0.1 s, lifted at 0.3 s, and the tap waits for the lift";
+    EXPECT_TRUE(player.Finished());
 }
 
 TEST_F(InputScriptPlayerTest, AWaitTakesOnlyALoadThatCameAfterTheCommandBeforeIt) {

@@ -15,15 +15,18 @@ using Action = InputScript::Action;
 constexpr int kFingers = 10;
 // As far as a run may go (--seconds): beyond it a float clock no longer tells frames apart.
 constexpr double kMaxSeconds = 1e7;
+// Times this close are one time: a hold of 0.2 s from 0.1 s lifts at 0.3 s, not just after it.
+constexpr double kSameSeconds = 1e-9;
 
 struct ObjectWait {
     std::string_view name;
     Action action;
 };
 
-constexpr std::array<ObjectWait, 3> kObjectWaits{{
+constexpr std::array<ObjectWait, 4> kObjectWaits{{
     {"wait-object", Action::WaitObject},
     {"tap-object", Action::TapObject},
+    {"text-object", Action::TextObject},
     {"page", Action::Page},
 }};
 
@@ -84,11 +87,12 @@ public:
             return Quoted(words[0]) + " is neither a wait nor a time in seconds";
         if (command.seconds < 0 || command.seconds > kMaxSeconds)
             return "the time " + Quoted(words[0]) + " is not 0 to 10000000 seconds";
-        if (command.seconds < _lastSeconds)
+        if (command.seconds + kSameSeconds < _lastSeconds)
             return "the time " + Quoted(words[0]) + " goes back before " + _lastTime + " above";
         _lastSeconds = command.seconds;
         _lastTime = Quoted(words[0]);
         if (words.size() < 2) return "a time needs a command after it";
+        if (words[1] == "fingers") return ReadFingers(words, command);
         const Syntax* syntax = nullptr;
         for (const Syntax& candidate : kTimedCommands) {
             if (candidate.name == words[1]) syntax = &candidate;
@@ -128,9 +132,12 @@ private:
 
     std::string ReadObjectWait(const ObjectWait& wait, const std::vector<std::string_view>& words,
                                InputScript::Command& command) {
-        std::string usage =
-            std::string(wait.name) + " is written " + std::string(wait.name) + " SCENE/NAME [TIMEOUT]";
-        if (words.size() != 2 && words.size() != 3) return usage;
+        bool typed = wait.action == Action::TextObject;
+        std::string usage = std::string(wait.name) + " is written " + std::string(wait.name) +
+                            (typed ? " SCENE/NAME VALUE [TIMEOUT]" : " SCENE/NAME [TIMEOUT]");
+        std::size_t wordsBeforeTimeout = typed ? 3 : 2;
+        if (words.size() != wordsBeforeTimeout && words.size() != wordsBeforeTimeout + 1) return usage;
+        if (typed) command.text = std::string(words[2]);
         std::size_t slash = words[1].find('/');
         if (slash == std::string_view::npos || slash == 0 || slash + 1 == words[1].size()) return usage;
         command.action = wait.action;
@@ -139,13 +146,38 @@ private:
         if (command.scene != InputScript::kAnyScene && _limits.sceneExists &&
             !_limits.sceneExists(command.scene))
             return "there is no scene named " + Quoted(command.scene);
-        if (words.size() == 3 && (!ReadNumber(words[2], command.timeoutSeconds) ||
-                                  command.timeoutSeconds <= 0 || command.timeoutSeconds > kMaxSeconds))
-            return "the timeout " + Quoted(words[2]) + " is not a number of seconds above 0, up to 10000000";
-        // A tap lands with finger 0.
-        if (wait.action != Action::WaitObject && _down[0])
+        if (words.size() > wordsBeforeTimeout) {
+            std::string_view timeout = words[wordsBeforeTimeout];
+            if (!ReadNumber(timeout, command.timeoutSeconds) || command.timeoutSeconds <= 0 ||
+                command.timeoutSeconds > kMaxSeconds)
+                return "the timeout " + Quoted(timeout) +
+                       " is not a number of seconds above 0, up to 10000000";
+        }
+        // A tap lands with finger 0; typing taps nothing.
+        if (wait.action != Action::WaitObject && !typed && _down[0])
             return "finger 0 is already down, so " + std::string(wait.name) + " cannot tap";
         StartAgain();
+        return {};
+    }
+
+    // A hold takes fingers 0 to N-1 for its whole length, so nothing may come before its lift.
+    std::string ReadFingers(const std::vector<std::string_view>& words, InputScript::Command& command) {
+        if (words.size() != 4) return "fingers is written T fingers N S";
+        command.action = Action::Fingers;
+        std::string_view count = words[2];
+        auto [stop, status] = std::from_chars(count.data(), count.data() + count.size(), command.finger);
+        if (status != std::errc() || stop != count.data() + count.size() || command.finger < 1 ||
+            command.finger > kFingers)
+            return "the count of fingers " + Quoted(count) + " is not 1 to 10";
+        if (!ReadNumber(words[3], command.holdSeconds) || command.holdSeconds <= 0 ||
+            command.seconds + command.holdSeconds > kMaxSeconds)
+            return "the hold " + Quoted(words[3]) + " is not a number of seconds above 0, ending by 10000000";
+        for (int finger = 0; finger < command.finger; ++finger) {
+            if (_down[static_cast<std::size_t>(finger)])
+                return "finger " + std::to_string(finger) + " is already down, so it cannot be held";
+        }
+        _lastSeconds = command.seconds + command.holdSeconds;
+        _lastTime = "the lift of the fingers held at " + Quoted(words[0]);
         return {};
     }
 

@@ -11,6 +11,9 @@
 //                     child; later times count from that frame
 //   tap-object S/N [TIMEOUT]
 //                     wait so, then tap at that centre; later times count from the tap
+//   text-object S/N VALUE [TIMEOUT]
+//                     wait so for an input field, then type VALUE (one word) into it and end its
+//                     edit, as a player would; later times count from then
 //   page S/N [TIMEOUT]
 //                     wait so, then tap it every 0.25 s until none is left; later times count from
 //                     the frame it was gone
@@ -20,6 +23,9 @@
 //   T move F X Y      finger F moves to X, Y
 //   T up F            finger F lifts where it is
 //   T tap X Y         finger 0 comes down at X, Y and lifts the next frame
+//   T fingers N S     fingers 0 to N-1 come down at N distinct points along the middle of the
+//                     screen, held for S seconds and then lifted; later times count on from T,
+//                     and none may come before the lift at T + S
 //   T back            the back key is pressed
 //   T quit            the game quits in an orderly way, saving the progress; nothing may follow
 // A script is read strictly, so that a typing mistake stops the run before it starts rather than
@@ -39,7 +45,20 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Action { WaitScene, WaitObject, TapObject, Page, Down, Move, Up, Tap, Back, Quit };
+    enum class Action {
+        WaitScene,
+        WaitObject,
+        TapObject,
+        TextObject,
+        Page,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Fingers,
+        Back,
+        Quit
+    };
     static constexpr double kDefaultTimeoutSeconds = 60;
     // The scene of an object wait that takes any loaded scene.
     static constexpr const char* kAnyScene = "*";
@@ -49,11 +68,16 @@ public:
         // Where it stands in the file, counted from 1, so a run can say where it stopped.
         int line = 0;
         double seconds = 0;
+        // The finger, or how many fingers a hold puts down.
         int finger = 0;
+        // How long a hold of fingers lasts.
+        double holdSeconds = 0;
         Vector2 position;
         std::string scene;
         // Object waits: the object's name and how long the wait may last.
         std::string object;
+        // What a text-object types.
+        std::string text;
         double timeoutSeconds = kDefaultTimeoutSeconds;
     };
 

@@ -8,6 +8,8 @@
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/ScriptedTarget.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Screen.h"
 
 namespace engine {
 namespace {
@@ -52,9 +54,10 @@ bool InputScriptPlayer::Carry(const InputScript::Command& command) {
         return true;
     }
     if (command.action == Action::WaitObject || command.action == Action::TapObject ||
-        command.action == Action::Page)
+        command.action == Action::TextObject || command.action == Action::Page)
         return CarryObjectWait(command);
     if (Time::timeAsDouble() + kToleranceSeconds < _anchorSeconds + command.seconds) return false;
+    if (_holding) return CarryFingers(command);
     // What loaded so far came before this command and cannot be what a later wait waits for.
     _loads.clear();
     switch (command.action) {
@@ -70,6 +73,8 @@ bool InputScriptPlayer::Carry(const InputScript::Command& command) {
         case Action::Tap:
             Tap(command.position);
             break;
+        case Action::Fingers:
+            return CarryFingers(command);
         case Action::Back:
             // On a phone the back key arrives as Escape.
             Keyboard::InjectPress(KeyCode::Escape);
@@ -87,6 +92,9 @@ bool InputScriptPlayer::CarryObjectWait(const InputScript::Command& command) {
     using Action = InputScript::Action;
     double now = Time::timeAsDouble();
     GameObject* object = ScriptedTarget::Find(command.scene, command.object);
+    // Only an input field can be typed into; anything else of that name is waited past.
+    auto* field = object ? object->GetComponent<InputField>() : nullptr;
+    if (command.action == Action::TextObject && !field) object = nullptr;
     // Looked at in every frame, so that a tap is due as soon as it has held still.
     std::optional<Vector2> point = SettledTapPoint(object);
     if (_paging) {
@@ -100,6 +108,12 @@ bool InputScriptPlayer::CarryObjectWait(const InputScript::Command& command) {
     if (!point) return CheckTimeout(command);
     _anchorSeconds = now;
     if (command.action == Action::WaitObject) return true;
+    if (command.action == Action::TextObject) {
+        field->ActivateInputField();
+        field->SetText(command.text);
+        field->DeactivateInputField();
+        return true;
+    }
     Tap(*point);
     _loads.clear();
     if (command.action == Action::TapObject) return true;
@@ -125,6 +139,23 @@ std::optional<Vector2> InputScriptPlayer::SettledTapPoint(GameObject* object) {
     _seenPoint = point.value_or(Vector2());
     _seenFrame = Time::frameCount();
     return settled ? point : std::nullopt;
+}
+
+bool InputScriptPlayer::CarryFingers(const InputScript::Command& command) {
+    if (!_holding) {
+        // Evenly spaced across the middle of the screen, clear of its edges.
+        float step = static_cast<float>(Screen::width()) / static_cast<float>(command.finger + 1);
+        float middle = static_cast<float>(Screen::height()) / 2;
+        for (int finger = 0; finger < command.finger; ++finger)
+            Input::InjectTouchDown(finger, {step * static_cast<float>(finger + 1), middle});
+        _holding = true;
+        return false;
+    }
+    if (Time::timeAsDouble() + kToleranceSeconds < _anchorSeconds + command.seconds + command.holdSeconds)
+        return false;
+    for (int finger = 0; finger < command.finger; ++finger) Input::InjectTouchUp(finger);
+    _holding = false;
+    return true;
 }
 
 void InputScriptPlayer::Tap(Vector2 position) {

@@ -41,6 +41,8 @@ private:
     // Stops the script when the wait has outlasted its timeout; never done.
     bool CheckTimeout(const InputScript::Command& command);
     void Tap(Vector2 position);
+    // Puts the fingers of a hold down, then waits at it until they lift; done once they have.
+    bool CarryFingers(const InputScript::Command& command);
     // Where the object can be tapped, once it has held still there since the frame before.
     std::optional<Vector2> SettledTapPoint(GameObject* object);
 
@@ -53,6 +55,8 @@ private:
     bool _paging = false;
     double _pageTapSeconds = 0;
     bool _timedOut = false;
+    // A hold of fingers that is down.
+    bool _holding = false;
     // What was tappable where in the last frame that looked.
     Ref<GameObject> _seen;
     Vector2 _seenPoint;

@@ -22,7 +22,7 @@ struct ValueTraits<TexturePtr> {
             texture = nullptr;
             return true;
         }
-        if (node.kind != Node::Kind::String)
+        if (node.kind != Node::Kind::String || node.text.empty())
             return reader.Fail("expected a texture name, found " + Summarize(node));
         texture = std::make_shared<Texture>(node.text, 0, 0);
         return true;

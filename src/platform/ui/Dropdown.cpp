@@ -1,5 +1,9 @@
 #include "platform/ui/Dropdown.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+#include "platform/render/SpriteTraits.h"
+
 namespace engine {
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
@@ -60,6 +64,10 @@ void Dropdown::Choose(int index) {
     SetValue(index);
 }
 
+void Dropdown::Awake() {
+    Place(_value, false);
+}
+
 void Dropdown::OnPointerClick(PointerEventData&) {
     if (_expanded) {
         Hide();
@@ -72,5 +80,18 @@ void Dropdown::OnDisable() {
     Selectable::OnDisable();
     Hide();
 }
+
+void Dropdown::OptionData::Describe(json::Members<OptionData>& m) {
+    m.Field("text", &OptionData::text).Field("image", &OptionData::image);
+}
+
+void Dropdown::Describe(json::Members<Dropdown>& m) {
+    m.Inherit<Selectable>()
+        .Field("_options", &Dropdown::_options)
+        .Field("_value", &Dropdown::_value)
+        .Field("_captionText", &Dropdown::_captionText);
+}
+
+HOUSEDAYS_COMPONENT(Dropdown);
 
 }  // namespace engine

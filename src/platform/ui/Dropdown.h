@@ -16,7 +16,10 @@ public:
     struct OptionData {
         std::string text;
         SpritePtr image;
+        static void Describe(json::Members<OptionData>& m);
     };
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<Dropdown>& m);
 
     Event<int> onValueChanged;
 
@@ -40,6 +43,8 @@ public:
     // Picks an option of the open list (what a tap on its row does), then closes it.
     void Choose(int index);
 
+    // A scene's choice is kept within its options and shown.
+    void Awake() override;
     void OnPointerClick(PointerEventData& eventData) override;
     void OnDisable() override;
 

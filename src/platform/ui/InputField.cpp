@@ -1,5 +1,8 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/RefTraits.h"
+
 namespace engine {
 
 std::string InputField::Validated(const std::string& text) const {
@@ -59,6 +62,11 @@ void InputField::DeactivateInputField() {
     onEndEdit.Raise(_text);
 }
 
+void InputField::Awake() {
+    _characterLimit = _characterLimit < 0 ? 0 : _characterLimit;
+    Place(_text, false);
+}
+
 void InputField::OnPointerClick(PointerEventData&) {
     ActivateInputField();
 }
@@ -67,5 +75,15 @@ void InputField::OnDisable() {
     Selectable::OnDisable();
     DeactivateInputField();
 }
+
+void InputField::Describe(json::Members<InputField>& m) {
+    m.Inherit<Selectable>()
+        .Field("_text", &InputField::_text)
+        .Field("_contentType", &InputField::_contentType)
+        .Field("_characterLimit", &InputField::_characterLimit)
+        .Field("_textComponent", &InputField::_textComponent);
+}
+
+HOUSEDAYS_COMPONENT(InputField);
 
 }  // namespace engine

@@ -14,6 +14,8 @@ class InputField : public Selectable, public IPointerClickHandler {
 public:
     enum class ContentType { Standard = 0, IntegerNumber = 1, DecimalNumber = 2 };
 
+    // The fields that scene and prefab files set.
+    static void Describe(json::Members<InputField>& m);
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 
@@ -36,6 +38,8 @@ public:
     // Leaves the field; raises onEndEdit with the text when it was focused.
     void DeactivateInputField();
 
+    // A scene's text is kept to the field's rules and shown, like a typed one.
+    void Awake() override;
     void OnPointerClick(PointerEventData& eventData) override;
     void OnDisable() override;
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentLibrary.h"
 #include "platform/render/Shader.h"
+#include "platform/ui/ColorPicker.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Screen.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "support/InterfaceTestKit.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 using namespace testing_support;
@@ -129,6 +133,100 @@ TEST_F(WidgetTest, InputFieldKeepsWhatItsContentTypeAllows) {
     EXPECT_TRUE(field->isFocused());
     field->SetEnabled(false);
     EXPECT_EQ(ended, std::vector<std::string>{"987"});
+}
+
+TEST_F(WidgetTest, ColorPickerReportsEveryChangeFromItsSlidersOrFromCode) {
+    auto* picker =
+        CreateRect("picker", canvas->transform(), {200, 300})->gameObject()->AddComponent<ColorPicker>();
+    auto slider = [&](const char* name, float y) {
+        RectTransform* rect = CreateRect(name, picker->transform(), {200, 100});
+        rect->SetAnchoredPosition({0, y});
+        rect->gameObject()->AddComponent<Image>();
+        return rect->gameObject()->AddComponent<Slider>();
+    };
+    Slider* hue = slider("hue", 100);  // the screen's y 600, x 400..600
+    Slider* saturation = slider("saturation", 0);
+    Slider* value = slider("value", -100);
+    value->SetMaxValue(255);  // a slider's own range maps onto 0..1
+    auto* swatch = CreateRect("swatch", picker->transform())->gameObject()->AddComponent<Image>();
+    picker->SetSliders(hue, saturation, value);
+    picker->SetSwatch(swatch);
+    EXPECT_EQ(picker->CurrentColor(), Color::white());
+    EXPECT_FLOAT_EQ(value->value(), 255);
+    std::vector<Color> colors;
+    std::vector<float> hues;
+    picker->onValueChanged.Add([&](Color c) { colors.push_back(c); });
+    picker->onHSVChanged.Add([&](float h, float, float) { hues.push_back(h); });
+
+    picker->SetHSV(0, 1, 1);
+    Tap(engine, {500, 600});  // the middle of the hue slider: cyan
+    ASSERT_EQ(colors.size(), 2u);
+    EXPECT_EQ(colors[0], Color::red());
+    EXPECT_NEAR(colors[1].r, 0, 1e-5);
+    EXPECT_NEAR(colors[1].g, 1, 1e-5);
+    EXPECT_NEAR(colors[1].b, 1, 1e-5);
+    EXPECT_EQ(swatch->color(), colors[1]);
+    EXPECT_EQ(hues, (std::vector<float>{0, 0.5f}));
+    picker->SetColor({0.5f, 0.25f, 0.25f});
+    EXPECT_FLOAT_EQ(picker->hue(), 0);
+    EXPECT_FLOAT_EQ(picker->saturation(), 0.5f);
+    EXPECT_FLOAT_EQ(value->value(), 127.5f);
+    picker->SetColor({0.5f, 0.25f, 0.25f});  // no change, no report
+    EXPECT_EQ(colors.size(), 3u);
+}
+
+TEST_F(WidgetTest, ThePickerTheFieldAndTheDropdownComeFromASceneFileWithinTheirRules) {
+    TempFolder content;
+    std::filesystem::create_directories(content.Path() / "scenes");
+    std::ofstream(content.Path() / "scenes" / "Panel.json") << R"({"objects": [
+        {"name": "Picker", "rect": {"sizeDelta": [200, 200]},
+         "components": [{"type": "ColorPicker", "fields": {"_hue": 0.5, "_saturation": 2, "_value": 1,
+                                                            "_valueSlider": "Picker/Value", "_swatch": "Picker/Swatch"}}],
+         "children": [{"name": "Value", "rect": {}, "components": [{"type": "Slider"}]},
+                      {"name": "Swatch", "rect": {}, "components": [{"type": "Image"}]}]},
+        {"name": "Number", "rect": {},
+         "components": [{"type": "InputField", "fields": {"_text": "12a3", "_contentType": 1, "_textComponent": "Number/Text"}}],
+         "children": [{"name": "Text", "rect": {}, "components": [{"type": "Text"}]}]},
+        {"name": "Names", "rect": {},
+         "components": [{"type": "Dropdown", "fields": {"_options": [{"text": "Kitchen"}, {"text": "Office"}],
+                                                        "_value": 5, "_captionText": "Names"}},
+                        {"type": "Text"}]}]})";
+    ASSERT_TRUE(ContentLibrary::Mount(content.Path()));
+    SceneManager::LoadScene("Panel");
+    auto* picker = FindObjectOfType<ColorPicker>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->CurrentColor(), Color(0, 1, 1)) << "the saturation is kept to 1";
+    EXPECT_EQ(picker->GetComponentInChildren<Image>()->color(), Color(0, 1, 1));
+    auto* field = FindObjectOfType<InputField>();
+    EXPECT_EQ(field->text(), "123");
+    EXPECT_EQ(field->textComponent()->text(), "123");
+    auto* names = FindObjectOfType<Dropdown>();
+    EXPECT_EQ(names->value(), 1);
+    EXPECT_EQ(names->captionText()->text(), "Office");
+}
+
+TEST(ColorTest, HueSaturationValueRoundTrips) {
+    struct Case {
+        Color rgb;
+        float h, s, v;
+    };
+    for (const Case& c : std::vector<Case>{{Color::red(), 0, 1, 1},
+                                           {{1, 1, 0}, 1.0f / 6, 1, 1},
+                                           {Color::blue(), 4.0f / 6, 1, 1},
+                                           {{1, 0, 0.5f}, 11.0f / 12, 1, 1},
+                                           {Color::gray(), 0, 0, 0.5f},
+                                           {Color::black(), 0, 0, 0}}) {
+        float h = -1, s = -1, v = -1;
+        Color::RGBToHSV(c.rgb, h, s, v);
+        EXPECT_NEAR(h, c.h, 1e-6);
+        EXPECT_NEAR(s, c.s, 1e-6);
+        EXPECT_NEAR(v, c.v, 1e-6);
+        Color back = Color::HSVToRGB(h, s, v);
+        EXPECT_NEAR(back.r, c.rgb.r, 1e-6);
+        EXPECT_NEAR(back.g, c.rgb.g, 1e-6);
+        EXPECT_NEAR(back.b, c.rgb.b, 1e-6);
+    }
+    EXPECT_EQ(Color::HSVToRGB(1, 1, 1), Color::red());  // the wheel closes
 }
 
 TEST_F(WidgetTest, TextMeasuresCodePointsAndLines) {

@@ -1,0 +1,5 @@
+#include "debug/DebugSettings.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(DebugSettings);
