@@ -8,32 +8,24 @@
 HOUSEDAYS_COMPONENT(SceneSelectionDropdown);
 
 void SceneSelectionDropdown::OnAwake() {
-    if (_button) _jump = _button->onClick.Subscribe([this] { Jump(); });
+    LevelJumpRow::OnAwake();
     if (_dropdown) {
         _dropdown->ClearOptions();
         _dropdown->AddOptions(GameSettings::Instance().GetLevelList());
     }
 }
 
-void SceneSelectionDropdown::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
-    if (scene.name() != MainSceneName) _loadedScene.Remember(scene);
-}
-
-void SceneSelectionDropdown::Jump() {
-    if (!_dropdown || _dropdown->options().empty()) return;
+std::optional<int> SceneSelectionDropdown::ChosenLevelIndex() const {
+    if (!_dropdown || _dropdown->options().empty()) return std::nullopt;
     const std::string& name = _dropdown->options()[static_cast<std::size_t>(_dropdown->value())].text;
     int index = GameSettings::Instance().LevelIndex(name);
     if (index < 0) {
         engine::Log::Warning("The level jump names no level: " + name);
-        return;
+        return std::nullopt;
     }
-    _loadedScene.Jump([index](GameStatistics& statistics) {
-        statistics.SetLevelIndex(index);
-        statistics.SetNeedIncreaseLevel(false);
-    });
+    return index;
 }
 
 void SceneSelectionDropdown::Describe(engine::json::Members<SceneSelectionDropdown>& m) {
-    m.Field("_button", &SceneSelectionDropdown::_button)
-        .Field("_dropdown", &SceneSelectionDropdown::_dropdown);
+    m.Inherit<LevelJumpRow>().Field("_dropdown", &SceneSelectionDropdown::_dropdown);
 }

@@ -1,7 +1,5 @@
 #include "debug/SceneSelectionInputField.h"
 
-#include <optional>
-
 #include "debug/DebugNumberText.h"
 #include "foundation/GameSettings.h"
 #include "platform/content/ComponentRegistry.h"
@@ -9,26 +7,13 @@
 
 HOUSEDAYS_COMPONENT(SceneSelectionInputField);
 
-void SceneSelectionInputField::OnAwake() {
-    if (_button) _jump = _button->onClick.Subscribe([this] { Jump(); });
-}
-
-void SceneSelectionInputField::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
-    if (scene.name() != MainSceneName) _loadedScene.Remember(scene);
-}
-
-void SceneSelectionInputField::Jump() {
-    if (!_inputField) return;
+std::optional<int> SceneSelectionInputField::ChosenLevelIndex() const {
+    if (!_inputField) return std::nullopt;
     std::optional<int> number = debug_text::ParseNumber<int>(_inputField->text());
-    if (!number || *number <= 0 || *number > GameSettings::Instance().GetLevelCount()) return;
-    int index = *number - 1;
-    _loadedScene.Jump([index](GameStatistics& statistics) {
-        statistics.SetLevelIndex(index);
-        statistics.SetNeedIncreaseLevel(false);
-    });
+    if (!number || *number <= 0 || *number > GameSettings::Instance().GetLevelCount()) return std::nullopt;
+    return *number - 1;
 }
 
 void SceneSelectionInputField::Describe(engine::json::Members<SceneSelectionInputField>& m) {
-    m.Field("_button", &SceneSelectionInputField::_button)
-        .Field("_inputField", &SceneSelectionInputField::_inputField);
+    m.Inherit<LevelJumpRow>().Field("_inputField", &SceneSelectionInputField::_inputField);
 }
