@@ -27,13 +27,17 @@
 #include "home/Meta.h"
 #include "home/MetaStory.h"
 #include "home/ScenariosManager.h"
+#include "level/HomeScreenServices.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/content/ContentLibrary.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "screens/HomeScreen.h"
 #include "support/TempFolder.h"
+#include "ui/ScreenTestKit.h"
 
 using namespace engine;
 
@@ -221,6 +225,26 @@ TEST_F(HomeSceneTest, TheHeroWalksOutThroughTheFrontDoorAndTheYardGateAndLeavesH
     for (float t = 0; t < 5 && left == 0; t += kFrame) game->Tick(kFrame);
     EXPECT_EQ(left, 1);
     EXPECT_LT(hero->transform()->position().x, -9) << "out of the door and across the yard";
+}
+
+// The level session opens the home through the screen's opener; the stand-in screen closes with the
+// player's answer.
+TEST_F(HomeSceneTest, TheHomeScreenClosesWithTheNextDayButton) {
+    testing_support::MainScene main;
+    main.Load();
+    ASSERT_NE(HomeScreenServices::Instance(), nullptr) << "the screen installs its opener";
+    bool transit = false, closed = false;
+    HomeScreenServices::Instance()->Show([&] { closed = true; }, false, [&] { transit = true; });
+    EXPECT_TRUE(transit) << "without a shadow the screen starts to load at once";
+    Seconds(2 * kFrame);
+    auto* screen = FindObjectOfType<HomeScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->_nextDayButton);
+    EXPECT_FALSE(closed);
+    screen->_nextDayButton->onClick.Raise();
+    Seconds(2 * kFrame);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(FindObjectOfType<HomeScreen>(), nullptr);
 }
 
 }  // namespace
