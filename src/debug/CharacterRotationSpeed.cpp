@@ -1,13 +1,8 @@
 #include "debug/CharacterRotationSpeed.h"
 
-#include "platform/Engine.h"
 #include "platform/content/ComponentRegistry.h"
 
 HOUSEDAYS_COMPONENT(CharacterRotationSpeed);
-
-PlayerCharacter* CharacterRotationSpeed::Instance() {
-    return engine::CachedInstance(_instance);
-}
 
 float CharacterRotationSpeed::Value() {
     PlayerCharacter* hero = Instance();
@@ -19,5 +14,5 @@ void CharacterRotationSpeed::SetValue(float value) {
 }
 
 void CharacterRotationSpeed::Describe(engine::json::Members<CharacterRotationSpeed>& m) {
-    m.Inherit<TypedDebugMenuProperty<PlayerCharacter, float>>();
+    m.Inherit<HeroDebugMenuProperty>();
 }

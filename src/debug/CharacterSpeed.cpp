@@ -1,13 +1,8 @@
 #include "debug/CharacterSpeed.h"
 
-#include "platform/Engine.h"
 #include "platform/content/ComponentRegistry.h"
 
 HOUSEDAYS_COMPONENT(CharacterSpeed);
-
-PlayerCharacter* CharacterSpeed::Instance() {
-    return engine::CachedInstance(_instance);
-}
 
 float CharacterSpeed::Value() {
     PlayerCharacter* hero = Instance();
@@ -19,5 +14,5 @@ void CharacterSpeed::SetValue(float value) {
 }
 
 void CharacterSpeed::Describe(engine::json::Members<CharacterSpeed>& m) {
-    m.Inherit<TypedDebugMenuProperty<PlayerCharacter, float>>();
+    m.Inherit<HeroDebugMenuProperty>();
 }

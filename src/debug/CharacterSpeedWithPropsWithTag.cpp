@@ -22,10 +22,6 @@ std::vector<PropsPortableObject*> PropsTagged(const std::string& tag) {
 
 }  // namespace
 
-PlayerCharacter* CharacterSpeedWithPropsWithTag::Instance() {
-    return engine::CachedInstance(_instance);
-}
-
 float CharacterSpeedWithPropsWithTag::Value() {
     std::vector<PropsPortableObject*> props = PropsTagged(gameObject()->tag());
     return props.empty() ? std::numeric_limits<float>::infinity() : props.front()->LimitedVelocity();
@@ -36,5 +32,5 @@ void CharacterSpeedWithPropsWithTag::SetValue(float value) {
 }
 
 void CharacterSpeedWithPropsWithTag::Describe(engine::json::Members<CharacterSpeedWithPropsWithTag>& m) {
-    m.Inherit<TypedDebugMenuProperty<PlayerCharacter, float>>();
+    m.Inherit<HeroDebugMenuProperty>();
 }
