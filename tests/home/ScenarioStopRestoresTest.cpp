@@ -83,7 +83,8 @@ TEST_F(ScenarioStopRestoresTest, TheRunnersCachedTouchAndFollowWinOverTheActions
         EXPECT_EQ(Locks(), std::make_pair(true, true)) << "what the runner found, not what the actions found";
         ASSERT_GE(journal->size(), 3u);
         EXPECT_EQ(Journal(journal->begin(), journal->begin() + 3),
-                  (Journal{"touch put back", "follow put back", "called back"}));
+                  (Journal{"follow put back", "touch put back", "called back"}))
+            << "the actions unwind last-started first, then the runner restores and calls back";
         Frames(2);
     }
 }
