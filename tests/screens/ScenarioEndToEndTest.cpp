@@ -21,6 +21,7 @@
 #include "home/CarMoveAction.h"
 #include "home/CommonActions.h"
 #include "home/DialogActionExtensions.h"
+#include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
 #include "home/PlayerCharacterActions.h"
 #include "home/ScenarioBehaviour.h"
@@ -244,7 +245,9 @@ TEST_F(ScenarioEndToEndTest, ASceneOfEveryActionPlaysThroughAndLeavesTheHomeAsIt
     ASSERT_TRUE(PlayUntil(*journal, "talk"));
     EXPECT_FALSE(objects->Taxi()->gameObject()->activeSelf());
 
-    // Two lines: a tap completes each one's typing, the next goes on; the last closes the dialog.
+    // Two lines, each typed out before its tap: a tap goes on, the last one closes the dialog; the
+    // girl's line brings the girl, who did not live here yet.
+    ASSERT_EQ(HomeHandler::Instance()->Characters().size(), 1u);
     Seconds(1);
     MetaStoryScreen* dialog = UIScreenLayout::FindScreen<MetaStoryScreen>();
     ASSERT_NE(dialog, nullptr);
@@ -256,6 +259,7 @@ TEST_F(ScenarioEndToEndTest, ASceneOfEveryActionPlaysThroughAndLeavesTheHomeAsIt
     }
     ASSERT_EQ(journal->back(), "button");
     EXPECT_EQ(taps, 2) << "each line was typed out by the time of its tap";
+    EXPECT_EQ(HomeHandler::Instance()->Characters().size(), 2u);
     EXPECT_EQ(UIScreenLayout::FindScreen<MetaStoryScreen>(), nullptr);
 
     // The floating button, alone above the overlay's blocker, waits for its tap.
