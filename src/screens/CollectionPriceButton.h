@@ -16,6 +16,7 @@
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/UncopiedSubscription.h"
 #include "platform/json/Members.h"
 #include "platform/render/Sprite.h"
 #include "platform/routines/Coroutines.h"
@@ -106,5 +107,5 @@ private:
     bool _isAdsAvailable = false;
     engine::RoutineHandle _adsPoll;
     PressState _pressState = PressState::Ready;
-    engine::Subscription _click;
+    engine::UncopiedSubscription _click;
 };

@@ -163,7 +163,7 @@ TEST_F(CollectionPriceButtonTest, TooLittleMoneyChargesNothingAndLeavesTheButton
     EXPECT_EQ(Alert(), CollectionPriceButton::NotEnoughMoneyMessage);
     EXPECT_TRUE(journal.empty());
     plain->gameObject()->SetActive(false);
-    Frames(90);
+    for (int i = 0; i < 300 && UIAlert::ActiveAlert(); ++i) Frames(1);
 
     // A special button tells its owner instead, and buys once the money is there.
     CollectionPriceButton* special = Create(true);
