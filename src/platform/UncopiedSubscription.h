@@ -11,7 +11,6 @@ namespace engine {
 class UncopiedSubscription : public Subscription {
 public:
     UncopiedSubscription() = default;
-    UncopiedSubscription(Subscription subscription) : Subscription(std::move(subscription)) {}
     UncopiedSubscription(const UncopiedSubscription&) : Subscription() {}
     UncopiedSubscription& operator=(const UncopiedSubscription&) = delete;
     UncopiedSubscription(UncopiedSubscription&&) noexcept = default;
