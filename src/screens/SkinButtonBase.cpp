@@ -19,7 +19,13 @@ std::vector<std::string> SkinButtonBase::RequiredReferences() {
 }
 
 void SkinButtonBase::Awake() {
-    if (_button) _click = _button->onClick.Subscribe([this] { ButtonWasPressed(); });
+    // The button is part of this one and goes with it; buttons are copied from templates, so the
+    // handler holds a handle, not a subscription.
+    engine::Ref<SkinButtonBase> self = this;
+    if (_button)
+        _button->onClick.Add([self] {
+            if (self) self->ButtonWasPressed();
+        });
 }
 
 void SkinButtonBase::OnEnable() {

@@ -53,5 +53,4 @@ protected:
 
 private:
     bool _hasDescriptor = false;
-    engine::Subscription _click;
 };

@@ -86,7 +86,13 @@ SkinButtonType SkinElement::GetSkinButtonType(SkinElementState state, CurrencyTy
 }
 
 void SkinElement::Awake() {
-    if (_button) _tap = _button->onClick.Subscribe([this] { OnTap(); });
+    // The button is part of this cell and goes with it; cells are copied from a template, so the
+    // handler holds a handle, not a subscription.
+    Ref<SkinElement> self = this;
+    if (_button)
+        _button->onClick.Add([self] {
+            if (self) self->OnTap();
+        });
 }
 
 void SkinElement::OnDisable() {

@@ -92,5 +92,4 @@ private:
     SkinButtonType _skinButtonType = SkinButtonType::None;
     engine::Ref<SkinButtonBase> _skinButton;
     bool _purchaseStarted = false;
-    engine::Subscription _tap;
 };
