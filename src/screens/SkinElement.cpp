@@ -133,8 +133,9 @@ void SkinElement::StateWasChanged(engine::ZeloKitItemSource itemSource) {
     SkinElementsHandler* handler = _skinElementsHandler.get();
     if (!handler) return;
     if (_state == SkinElementState::Locked || _state == SkinElementState::Preview) {
-        // A price press claims the purchase before it charges; an advertisement claims it here.
-        if (!_purchaseStarted) _purchaseStarted = true;
+        // The price buttons claim the purchase before they charge; whatever else calls here claims it
+        // now, so that nothing buys this cell twice.
+        _purchaseStarted = true;
         GameStatistics& statistics = GameStatistics::Instance();
         const HousePartSetType set = _paidProductDescriptor.SetType();
         // Asked before anything is recorded: a set that had a selection (a free variant, say) earns

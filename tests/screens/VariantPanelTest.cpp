@@ -277,7 +277,7 @@ TEST_F(VariantPanelTest, AnAdvertisementPurchaseIsReportedAsAdsAndSurvivesAReloa
     EXPECT_TRUE(saved.IsProductSelected(kFloor3));
 }
 
-TEST_F(VariantPanelTest, ATapWithoutAVideoShowsTheAlertAndBuysNothing) {
+TEST_F(VariantPanelTest, NoVideoOrAnUnfinishedOneBuysNothing) {
     StartSdk();
     SdkStandIn::SetAdPlacement(SkinAdsButton::Placement, AdPlacementOverride{false, std::nullopt});
     LoadHome();
@@ -291,10 +291,20 @@ TEST_F(VariantPanelTest, ATapWithoutAVideoShowsTheAlertAndBuysNothing) {
     EXPECT_EQ(UIAlert::ActiveAlert()->_textView->text(), "Video is not yet available. Try again later...");
     EXPECT_FALSE(SdkStandIn::IsShowingAd());
     // Within a second of a video becoming ready the button shows it.
-    SdkStandIn::SetAdPlacement(SkinAdsButton::Placement, AdPlacementOverride{true, std::nullopt});
+    SdkStandIn::SetAdPlacement(SkinAdsButton::Placement, AdPlacementOverride{true, AdOutcome::Failed});
     Seconds(1.1f);
     EXPECT_TRUE(ads->_buttonIcon->gameObject()->activeSelf());
+    // A video closed before its end buys nothing; the button can be pressed again.
+    Press(Cell(kFloor3));
+    Seconds(1.0f);
+    EXPECT_FALSE(SdkStandIn::IsShowingAd());
     EXPECT_EQ(host->purchases, 0);
+    EXPECT_EQ(Cell(kFloor3)->State(), SkinElementState::Locked);
+    EXPECT_FALSE(GameStatistics::Instance().IsProductPaid(kFloor3));
+    SdkStandIn::SetAdPlacement(SkinAdsButton::Placement, AdPlacementOverride{true, AdOutcome::Completed});
+    Press(Cell(kFloor3));
+    Seconds(1.0f);
+    EXPECT_EQ(host->purchases, 1);
 }
 
 // The bonus offer shows only when a first product was bought, videos do not buy variants, and the
