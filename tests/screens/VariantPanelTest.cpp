@@ -13,9 +13,11 @@
 #include "foundation/CheatMenu.h"
 #include "home/HouseRoomsHandler.h"
 #include "platform/Log.h"
+#include "platform/input/ScriptedTarget.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "screens/SkinAdsButton.h"
 #include "services/BackButtonStack.h"
+#include "support/InterfaceTestKit.h"
 #include "ui/UIAlert.h"
 
 using namespace engine;
@@ -418,8 +420,12 @@ TEST_F(VariantPanelTest, TheAuthoredPanelBuysTheFirstLivingRoomFloor) {
     ASSERT_FALSE(Shown(kFloor1));
     Open(kFloor);
     Seconds(kShown);
-    Press(Cell(kFloor1));
+    // A finger on the price, where the player sees it.
+    const auto price = ScriptedTarget::TapPoint(*Cell(kFloor1)->SkinButton()->Button()->gameObject());
+    ASSERT_TRUE(price.has_value()) << "the price button is on top and pressable";
+    testing_support::Tap(*game, *price);
     Seconds(1.0f);
+    EXPECT_EQ(host->purchases, 1);
     EXPECT_EQ(host->hidden, 1) << "a purchase closes the panel";
     EXPECT_TRUE(Shown(kFloor1));
     EXPECT_EQ(Puffs() - puffsBefore, 1);
