@@ -253,27 +253,30 @@ void SkinElement::Show(bool animated) {
         return;
     }
     Ref<SkinElement> self = this;
-    engine::Tweens::NewSequence()
-        .Append(engine::DOScale(transform(), 1.15f, 0.25f).SetEase(Ease::OutQuad))
-        .Append(engine::DOScale(transform(), 1.0f, 0.2f).SetEase(Ease::InOutQuad))
-        .AppendCallback([self] {
-            if (self && self->SkinButton()) self->SkinButton()->Show(true);
-        })
-        .SetTarget(this);
+    _scaleTween = engine::Tweens::NewSequence()
+                      .Append(engine::DOScale(transform(), 1.15f, 0.25f).SetEase(Ease::OutQuad))
+                      .Append(engine::DOScale(transform(), 1.0f, 0.2f).SetEase(Ease::InOutQuad))
+                      .AppendCallback([self] {
+                          if (self && self->SkinButton()) self->SkinButton()->Show(true);
+                      })
+                      .SetTarget(this);
 }
 
 void SkinElement::Hide(std::function<void()> callback, bool animated) {
     if (!animated) {
+        _scaleTween.Kill();
         transform()->SetLocalScale(engine::Vector3::zero());
         if (callback) callback();
         return;
     }
+    // A show still under way would fight the hide and bring the cell back.
+    _scaleTween.Kill();
     const engine::Vector3 grown = transform()->localScale() * 1.15f;
-    engine::Tweens::NewSequence()
-        .Append(engine::DOScale(transform(), grown, 0.2f).SetEase(Ease::InQuad))
-        .Append(engine::DOScale(transform(), 0.0f, 0.25f).SetEase(Ease::OutQuad))
-        .AppendCallback(std::move(callback))
-        .SetTarget(this);
+    _scaleTween = engine::Tweens::NewSequence()
+                      .Append(engine::DOScale(transform(), grown, 0.2f).SetEase(Ease::InQuad))
+                      .Append(engine::DOScale(transform(), 0.0f, 0.25f).SetEase(Ease::OutQuad))
+                      .AppendCallback(std::move(callback))
+                      .SetTarget(this);
 }
 
 void SkinElement::Bounce() {

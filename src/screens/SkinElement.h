@@ -15,6 +15,7 @@
 #include "platform/Ref.h"
 #include "platform/json/Members.h"
 #include "platform/sdk/ZeloKitItemSource.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/SkinButtonType.h"
@@ -92,4 +93,6 @@ private:
     SkinButtonType _skinButtonType = SkinButtonType::None;
     engine::Ref<SkinButtonBase> _skinButton;
     bool _purchaseStarted = false;
+    // The running show or hide of the cell itself.
+    engine::Tween _scaleTween;
 };
