@@ -18,6 +18,7 @@
 #include "screens/HomeBonusMoney.h"
 #include "ui/AuthoredScreenTest.h"
 #include "ui/UIAlert.h"
+#include "ui/UIIntValue.h"
 
 using engine::Ref;
 using testing_support::kFrame;
@@ -206,6 +207,14 @@ TEST_F(MetaStoryPurchaseScreenTest, ShortOfMoneyTheBonusIsOfferedOnceAndPaysForT
     SetPrices(R"({"_id": "meta_bathroom_repair", "_price": )" + std::to_string(bonus + 30) +
               R"(, "_currencyType": "Bucks", "_canBeForAds": false})");
     Progress().SetBucks(30, std::nullopt);
+    // The HUD's bucks counter that the bonus coins fly to.
+    engine::Transform* counters = testing_support::CreateRect("Counters", main.hud->transform());
+    auto* counter = testing_support::CreateRect("Bucks", counters)->gameObject()->AddComponent<UIIntValue>();
+    counter->_text = counter->gameObject()->AddComponent<engine::Text>();
+    main.hud->_bucksCounter = counter;
+    main.hud->_bucksCounterImage =
+        testing_support::CreateRect("BucksIcon", counters)->gameObject()->AddComponent<engine::Image>();
+    main.hud->SetBucks(30);
     MetaStoryPurchaseScreen* screen = Open(MetaStoryType::Bathroom_Accident, kPlumber);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->_bonuMoneyValueText->text(), "+" + std::to_string(bonus));
@@ -224,7 +233,10 @@ TEST_F(MetaStoryPurchaseScreenTest, ShortOfMoneyTheBonusIsOfferedOnceAndPaysForT
     Tap(screen->_bonusMoneyButton.get());
     Play(0.2f);
     EXPECT_EQ(Progress().Bucks(), bonus + 30);
+    EXPECT_EQ(main.hud->Bucks(), 30) << "the counter waits for the coins";
     EXPECT_EQ(Reloaded().Bucks(), bonus + 30) << "the bonus is saved as it is given";
+    Play(2.5f);
+    EXPECT_EQ(main.hud->Bucks(), bonus + 30);
     EXPECT_TRUE(IsOpen());
 
     // The balance is exactly the price now.
