@@ -62,12 +62,6 @@ public:
     engine::Ref<AnimatedButton> _closeButton;
     engine::Ref<engine::Image> _closeButtonImage;
 
-    // The container the screen was opened with; none before it has loaded.
-    const std::optional<MetaStoryShopStep::MetaStoryShopContainer>& MetaStoryShopContainer() const {
-        return _metaStoryShopContainer;
-    }
-    bool IsClosing() const { return _closing; }
-
     using UIScreen::Close;
     // Fades out and unloads; the first close or purchase decides the result, later ones do nothing.
     void Close(Result result) override;
@@ -93,6 +87,7 @@ private:
     void OnNotEnoughMoney();
     void OnBonusMoneyVideo(bool watched);
 
+    // What the screen was opened with; none until it has loaded.
     std::optional<MetaStoryShopStep::MetaStoryShopContainer> _metaStoryShopContainer;
     bool _closing = false;
     engine::RoutineHandle _showRoutine;
