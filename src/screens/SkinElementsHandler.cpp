@@ -12,9 +12,9 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "screens/HomeBonusMoney.h"
 #include "services/BackButtonStack.h"
 #include "ui/HUDManager.h"
-#include "ui/ResourcesPuff.h"
 
 using engine::Ease;
 using engine::Ref;
@@ -27,15 +27,6 @@ constexpr float kCellInterval = 0.1f;
 constexpr float kCloseDelay = 0.5f;
 constexpr float kBounceMin = 4.0f;
 constexpr float kBounceMax = 6.0f;
-// The coins take this long after the last one leaves for the counter to have run up.
-constexpr float kCoinTravel = 0.9f;
-constexpr float kCounterBounceScale = 0.85f;
-constexpr float kCounterBounceSeconds = 0.2f;
-
-int BonusMoney() {
-    return GameSettings::Instance().MetaBonusMoney(GameStatistics::Instance().GetCurrentLevel().Level());
-}
-
 }  // namespace
 
 void SkinElementsHandler::Describe(engine::json::Members<SkinElementsHandler>& m) {
@@ -55,11 +46,11 @@ std::vector<std::string> SkinElementsHandler::RequiredReferences() {
 
 void SkinElementsHandler::Awake() {
     if (_bonusMoneyButton) {
-        _bonusMoneyButton->SetPlacement(BonusMoneyPlacement);
+        _bonusMoneyButton->SetPlacement(HomeBonusMoney::Placement);
         _bonusMoneyCompleted = _bonusMoneyButton->AdImpressionComplete.Subscribe(
             [this](RewardedVideoButtonServices*, bool watched) { OnBonusMoneyVideo(watched); });
     }
-    if (_bonuMoneyValueText) _bonuMoneyValueText->SetText("+" + std::to_string(BonusMoney()));
+    if (_bonuMoneyValueText) _bonuMoneyValueText->SetText(HomeBonusMoney::ValueText());
 }
 
 void SkinElementsHandler::OnDisable() {
@@ -249,32 +240,5 @@ void SkinElementsHandler::BounceBonusMoneyBtn() {
 
 void SkinElementsHandler::OnBonusMoneyVideo(bool watched) {
     if (!watched) return;
-    const int amount = BonusMoney();
-    GameStatistics& statistics = GameStatistics::Instance();
-    statistics.IncBucks(amount, "home_bonus_money");
-    statistics.Save();
-
-    const int count = ResourcesPuff::GetParticlesCountFor(amount, ResourceType::Bucks);
-    const float time = static_cast<float>(count - 1) * ResourcesPuff::Delay;
-    HUDManager* hud = HUDManager::Instance();
-    if (!hud || !hud->BucksCounter() || !hud->BucksCounterImage() || !_bonuMoneyValueText) {
-        if (hud) hud->AddBucks(amount, false, 0);
-        return;
-    }
-    Ref<HUDManager> hudRef = hud;
-    Ref<SkinElementsHandler> self = this;
-    ResourcesPuff::Show(
-        count, _bonuMoneyValueText->transform(), hud->BucksCounter()->parent(),
-        hud->BucksCounterImage()->position(), ResourceType::Bucks,
-        [hudRef, amount, time] {
-            if (hudRef) hudRef->AddBucks(amount, true, time + kCoinTravel);
-        },
-        [hudRef, self] {
-            if (!hudRef || !hudRef->BucksCounter() || !self) return;
-            TweenPresets::DOBounceSimple(hudRef->BucksCounter(), kCounterBounceScale, kCounterBounceSeconds,
-                                         0)
-                .SetEase(Ease::OutQuart)
-                .SetTarget(self.get());
-        },
-        nullptr);
+    HomeBonusMoney::Give(_bonuMoneyValueText ? _bonuMoneyValueText->transform() : nullptr, this);
 }

@@ -25,8 +25,6 @@
 
 class SkinElementsHandler : public engine::Behaviour, public IBackButtonHandler {
 public:
-    inline static const std::string BonusMoneyPlacement = "ad_rewarded_home_bonus_money";
-
     // Set in the scene.
     engine::Ref<SkinElement> skinElementTemplate;
     engine::Ref<engine::Transform> _skinsBase;

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/input/ScriptedTarget.h"
 #include "platform/sdk/SdkStandIn.h"
+#include "screens/HomeBonusMoney.h"
 #include "screens/SkinAdsButton.h"
 #include "services/BackButtonStack.h"
 #include "support/InterfaceTestKit.h"
@@ -325,8 +326,7 @@ TEST_P(BonusOfferTest, ShowsOnlyWhenShortOnceBoughtBeforeAndVideosBuyNoVariants)
     const BonusCase& c = GetParam();
     StartSdk(std::string(R"({"game_settings":{"ThirdHomeItemForAds":)") +
              (c.thirdHomeItemForAds ? "1" : "0") + "}}");
-    SdkStandIn::SetAdPlacement(SkinElementsHandler::BonusMoneyPlacement,
-                               AdPlacementOverride{true, AdOutcome::Completed});
+    SdkStandIn::SetAdPlacement(HomeBonusMoney::Placement, AdPlacementOverride{true, AdOutcome::Completed});
     GameStatistics::Instance().SetHomeFirstProductWasBought(c.firstProductBought);
     GameStatistics::Instance().SetBucks(c.bucks, std::nullopt);
     LoadHome();
