@@ -1,0 +1,16 @@
+#pragma once
+// A scripted scene's spoken lines: they play in the story dialog screen, and the scene waits until the
+// player has paged through them and the screen has closed.
+#include <vector>
+
+#include "foundation/MetaDialogMessage.h"
+#include "platform/routines/Routine.h"
+
+class ScenariosManager;
+
+class DialogActionExtensions {
+public:
+    // Shows the lines in order with touch on for their duration, then puts back the touch flag it
+    // found. No lines, or no runner: ends at once without showing anything.
+    static engine::Routine ShowDialog(ScenariosManager* runner, std::vector<MetaDialogMessage> replicas);
+};
