@@ -133,6 +133,11 @@ void S01_01_Dream_Intro::OnInitialize() {
         door->SetLocked(true);
 }
 
+std::vector<std::string> S01_01_Dream_Intro::RequiredLevelObjects() const {
+    return {"_saleSign", "_entranceDoor", "_firstLaneRoadUpPoint", "_firstLaneRoadDownPoint",
+            "_firstLaneRoadParkingPoint"};
+}
+
 engine::Routine S01_01_Dream_Intro::Run() {
     return Play(this);
 }

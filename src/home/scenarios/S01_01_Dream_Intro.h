@@ -22,6 +22,7 @@ public:
 
     void OnInitialize() override;
     engine::Routine Run() override;
+    std::vector<std::string> RequiredLevelObjects() const override;
 
     // The economy id the story sells the house under: its shop step's, else the id the game has always
     // topped the money up for.

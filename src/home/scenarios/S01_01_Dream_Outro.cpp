@@ -56,6 +56,10 @@ void S01_01_Dream_Outro::Describe(engine::json::Members<S01_01_Dream_Outro>& m) 
     m.Field("_roomPoint", &S01_01_Dream_Outro::_roomPoint);
 }
 
+std::vector<std::string> S01_01_Dream_Outro::RequiredLevelObjects() const {
+    return {"_saleSign", "_saleSignPoofRoot", "_entranceDoor", "_navigationController"};
+}
+
 engine::Routine S01_01_Dream_Outro::Run() {
     return Play(this);
 }

@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::Transform> _roomPoint;
 
     engine::Routine Run() override;
+    std::vector<std::string> RequiredLevelObjects() const override;
 
     static void Describe(engine::json::Members<S01_01_Dream_Outro>& m);
     static std::vector<std::string> RequiredReferences() { return {"_roomPoint"}; }

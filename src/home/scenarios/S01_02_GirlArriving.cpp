@@ -118,6 +118,15 @@ void S01_02_GirlArriving::Describe(engine::json::Members<S01_02_GirlArriving>& m
         .Field("_insidePoint2", &S01_02_GirlArriving::_insidePoint2);
 }
 
+std::vector<std::string> S01_02_GirlArriving::RequiredLevelObjects() const {
+    return {"_secondLaneRoadUpPoint",
+            "_secondLaneRoadDownPoint",
+            "_secondLaneRoadParkingPoint",
+            "_taxi",
+            "_levelColliders",
+            "_entranceDoor"};
+}
+
 engine::Routine S01_02_GirlArriving::Run() {
     return Play(this);
 }

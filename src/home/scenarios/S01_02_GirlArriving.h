@@ -21,6 +21,7 @@ public:
     engine::Ref<engine::Transform> _insidePoint2;
 
     engine::Routine Run() override;
+    std::vector<std::string> RequiredLevelObjects() const override;
     // A story that opens with this scene finds the hero inside, where the scene puts him as well.
     engine::Transform* GetPlayerTransform() const override { return _insidePoint1.get(); }
 

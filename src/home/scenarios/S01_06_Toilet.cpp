@@ -47,6 +47,11 @@ void S01_06_Toilet::Describe(engine::json::Members<S01_06_Toilet>& m) {
     m.Field("_way", &S01_06_Toilet::_way);
 }
 
+void S01_06_Toilet::CheckPlacement(const S01_06_Toilet& scene, engine::ContentCheckReport& report) {
+    if (scene._way && scene._way->Points().empty())
+        report.Error("_way", "the hero's path has no point to walk to");
+}
+
 engine::Routine S01_06_Toilet::Run() {
     return Play(this);
 }

@@ -9,6 +9,10 @@
 #include "platform/Ref.h"
 #include "platform/json/Members.h"
 
+namespace engine {
+class ContentCheckReport;
+}
+
 class WayPointsBehaviour;
 
 class S01_06_Toilet : public ScenarioBehaviour, public ISkippable {
@@ -22,4 +26,6 @@ public:
 
     static void Describe(engine::json::Members<S01_06_Toilet>& m);
     static std::vector<std::string> RequiredReferences() { return {"_way"}; }
+    // The hero walks to the path's last point, so the path needs one.
+    static void CheckPlacement(const S01_06_Toilet& scene, engine::ContentCheckReport& report);
 };

@@ -76,6 +76,11 @@ std::vector<std::string> S01_08_GeneralCat_Intro::RequiredReferences() {
             "_girlSpawnPoint", "_girlMeetingCatPath", "_girlMeetingCatTargetPoint"};
 }
 
+std::vector<std::string> S01_08_GeneralCat_Intro::RequiredLevelObjects() const {
+    return {"_deliveryCar", "_secondLaneRoadUpPoint", "_secondLaneRoadDownPoint",
+            "_secondLaneRoadParkingPoint"};
+}
+
 engine::Routine S01_08_GeneralCat_Intro::Run() {
     return Play(this);
 }

@@ -33,6 +33,7 @@ public:
     engine::Ref<engine::Transform> _girlMeetingCatTargetPoint;
 
     engine::Routine Run() override;
+    std::vector<std::string> RequiredLevelObjects() const override;
     engine::Transform* GetPlayerTransform() const override { return _heroSpawnPoint.get(); }
     engine::Transform* GetGirlTransform() const override { return _girlSpawnPoint.get(); }
     // The cast where the delivery meets them; the delivery car stays as it is.

@@ -98,6 +98,11 @@ std::vector<std::string> S01_08_GeneralCat_Outro::RequiredReferences() {
             "_catSpawnPoint", "_catPath",         "_catTargetPoint"};
 }
 
+std::vector<std::string> S01_08_GeneralCat_Outro::RequiredLevelObjects() const {
+    return {"_deliveryCar", "_secondLaneRoadUpPoint", "_secondLaneRoadDownPoint",
+            "_secondLaneRoadParkingPoint", "_entranceDoor"};
+}
+
 engine::Routine S01_08_GeneralCat_Outro::Run() {
     return Play(this);
 }

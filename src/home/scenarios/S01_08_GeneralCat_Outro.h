@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Transform> _catTargetPoint;
 
     engine::Routine Run() override;
+    std::vector<std::string> RequiredLevelObjects() const override;
 
     static void Describe(engine::json::Members<S01_08_GeneralCat_Outro>& m);
     static std::vector<std::string> RequiredReferences();
