@@ -6,6 +6,10 @@ WaitForCoroutines::WaitForCoroutines(std::vector<engine::StepPtr> routines) {
         _executors.push_back(std::make_unique<CoroutineExecutor>(std::move(routine)));
 }
 
+WaitForCoroutines::~WaitForCoroutines() {
+    while (!_executors.empty()) _executors.pop_back();
+}
+
 bool WaitForCoroutines::MoveNext() {
     std::size_t ended = 0;
     for (auto& executor : _executors) {

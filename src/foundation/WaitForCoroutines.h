@@ -15,6 +15,11 @@ public:
         : WaitForCoroutines(
               std::vector<engine::StepPtr>{engine::MakeStep(std::forward<Routines>(routines))...}) {}
 
+    // Children still running when the group is dropped (its routine stopped) go last-started first, so
+    // that what they put back unwinds in order: two that changed the same thing leave what the first found.
+    ~WaitForCoroutines() override;
+    WaitForCoroutines(WaitForCoroutines&&) = default;
+
     bool MoveNext() override;
 
 private:

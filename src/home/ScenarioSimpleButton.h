@@ -30,6 +30,11 @@ public:
     // Raised on every tap.
     engine::Event<ScenarioSimpleButton*> Click;
 
+    ScenarioSimpleButton() = default;
+    // A copy starts shown and untapped, with no tweens and no listeners of its own yet.
+    ScenarioSimpleButton(const ScenarioSimpleButton& other)
+        : Behaviour(other), _button(other._button), _canvasGroup(other._canvasGroup), _icon(other._icon) {}
+
     AnimatedButton* Button() const { return _button.get(); }
     bool Visible() const { return _visible; }
     void SetVisible(bool visible);

@@ -6,6 +6,7 @@
 
 #include "foundation/CoroutineExecutor.h"
 #include "foundation/CoroutineExecutorExtensions.h"
+#include "foundation/RestoreOnExit.h"
 #include "foundation/WaitForCoroutines.h"
 #include "foundation/WaitForSequenceCoroutines.h"
 #include "platform/Engine.h"
@@ -141,6 +142,26 @@ TEST_F(TimedSequenceOnEngineTest, AWaitingRoutineGoesOnOnceEveryChildHasEnded) {
     // counts from its first step at frame 1, ends at frame 5, and handing back its routine's end takes
     // frame 6, when the walker goes on.
     EXPECT_EQ(resumedAt, std::vector<int>{6});
+}
+
+// Two parallel walks that both move the camera's target, stopped half-way: the target must end where
+// it was before either, so what they put back unwinds last-started first.
+TEST_F(TimedSequenceOnEngineTest, AStoppedParallelGroupPutsBackLastStartedFirst) {
+    std::string target = "hero";
+    auto follow = [](std::string& value, std::string who) -> Routine {
+        const std::string found = value;
+        value = who;
+        const RestoreOnExit putBack([&value, found] { value = found; });
+        co_yield engine::WaitForGameSeconds(10);
+    };
+    auto both = [&follow](std::string& value) -> Routine {
+        co_yield WaitForCoroutines(follow(value, "girl"), follow(value, "cat"));
+    };
+    engine::RoutineHandle walks = engine::StartCoroutine(owner, both(target));
+    engine.Tick(0.25f);
+    EXPECT_EQ(target, "cat");
+    StopCoroutine(walks);
+    EXPECT_EQ(target, "hero");
 }
 
 TEST_F(TimedSequenceOnEngineTest, TheTimeThresholdBoundsTheStepsPerFrame) {

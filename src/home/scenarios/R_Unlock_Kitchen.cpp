@@ -1,0 +1,5 @@
+#include "home/scenarios/R_Unlock_Kitchen.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(R_Unlock_Kitchen);

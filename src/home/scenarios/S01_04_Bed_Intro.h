@@ -1,0 +1,9 @@
+#pragma once
+// The opening of the story of the new bed: the cast walks from its start marks to its targets
+// and speaks the step's lines.
+#include "home/scenarios/StartMarksIntroScenario.h"
+
+class S01_04_Bed_Intro : public StartMarksIntroScenario {
+public:
+    static void Describe(engine::json::Members<S01_04_Bed_Intro>& m) { m.Inherit<StartMarksIntroScenario>(); }
+};

@@ -1,0 +1,5 @@
+#include "home/scenarios/S01_14_SocketAlert_Outro.h"
+
+#include "platform/content/ComponentRegistry.h"
+
+HOUSEDAYS_COMPONENT(S01_14_SocketAlert_Outro);

@@ -1,0 +1,9 @@
+#pragma once
+// The opening of the story of the television: the cast walks from its start marks to its targets
+// and speaks the step's lines.
+#include "home/scenarios/StartMarksIntroScenario.h"
+
+class S01_16_TV_Intro : public StartMarksIntroScenario {
+public:
+    static void Describe(engine::json::Members<S01_16_TV_Intro>& m) { m.Inherit<StartMarksIntroScenario>(); }
+};
