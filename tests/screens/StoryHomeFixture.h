@@ -22,6 +22,7 @@
 #include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
 #include "home/HomeScreenSceneServices.h"
+#include "home/HousePart.h"
 #include "home/HousePartsHandler.h"
 #include "home/HouseRoomsHandler.h"
 #include "home/IPaidProduct.h"

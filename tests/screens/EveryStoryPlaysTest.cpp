@@ -1,0 +1,106 @@
+// Every story of the authored settings, played in the authored home in the settings' order from its
+// first step to its completion: the shop buys the set's first variant, the story purchase screen
+// answers bought, the dialogs close as the player pages them, and a floating button is tapped when it
+// shows. Each story completes without an error, no scene runs longer than a minute of game time, and
+// each leaves the house as its end expects: the props of its accident gone, the cars away, the door open.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "StoryHomeFixture.h"
+#include "characters/PlayerCharacter.h"
+#include "home/ScenarioSimpleButton.h"
+#include "level/Door.h"
+#include "level/TutorialBlocker.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/json/EnumNames.h"
+#include "platform/render/ParticleSystem.h"
+#include "support/InterfaceTestKit.h"
+#include "ui/AnimatedButton.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSceneLimit = 60;
+
+class EveryStoryPlaysTest : public testing_support::StoryHomeFixture {
+protected:
+    // Taps every scenario button that shows, as the player would.
+    static void TapShownButtons() {
+        for (ScenarioSimpleButton* button : FindObjectsOfType<ScenarioSimpleButton>())
+            if (button->Visible() && button->Button() && button->gameObject()->activeInHierarchy())
+                button->Button()->onClick.Raise();
+    }
+
+    // The props a story switches on for its accident; none stands once its story is over.
+    std::vector<std::pair<std::string, GameObject*>> Props() const {
+        HomeLevelObjects* objects = Objects();
+        return {{"WaterAccident", objects->WaterAccident()},
+                {"FireAlert", objects->FireAlert()},
+                {"SocketAlert", objects->SocketAlert()},
+                {"LivingRoomSocketAlert", objects->LivingRoomSocketAlert()},
+                {"BrokenOldPlant", objects->BrokenOldPlant()},
+                {"FireplaceSmokeFx", objects->FireplaceSmokeFx()},
+                {"FxStench", objects->FxStench() ? objects->FxStench()->gameObject() : nullptr},
+                {"SaleSign", objects->SaleSign() ? objects->SaleSign()->gameObject() : nullptr},
+                {"Taxi", objects->Taxi() ? objects->Taxi()->gameObject() : nullptr},
+                {"DeliveryCar", objects->DeliveryCar() ? objects->DeliveryCar()->gameObject() : nullptr}};
+    }
+};
+
+TEST_F(EveryStoryPlaysTest, EachStoryOfTheSettingsPlaysToItsEndInTheAuthoredHome) {
+    LoadHome(MetaStoryType::None);
+    // The opening's tutorial hand, as the main scene has it.
+    Canvas* canvas = testing_support::CreateCanvas("Tutorial", 50);
+    RectTransform* blocker = testing_support::CreateRect("TutorialBlocker", canvas->transform());
+    blocker->gameObject()->AddComponent<TutorialBlocker>()->_handBack =
+        testing_support::CreateRect("HandBack", blocker);
+    int leftHome = 0;
+    auto leaving = HomeHandler::Instance()->OnLeftHome.Subscribe([&leftHome] { ++leftHome; });
+
+    LogCapture log;
+    for (const MetaStoryData& story : GameSettings::Instance().MetaStories()) {
+        const MetaStoryType type = story.StoryType();
+        const std::string name(json::EnumToName(type).value_or("?"));
+        SCOPED_TRACE(name);
+        const std::size_t firstRun = screen->runs.size();
+        screen->meta->StartStory(type);
+        ASSERT_TRUE(Until([&] { return !screen->completed.empty() && screen->completed.back() == type; }, 300,
+                          TapShownButtons))
+            << "the story did not complete";
+        // Its outro has ended with it; let the last puff and car settle.
+        Seconds(0.5f);
+        EXPECT_TRUE(screen->interrupted.empty());
+        EXPECT_FALSE(Runner()->IsRunning());
+        for (std::size_t i = firstRun; i < screen->runs.size(); ++i) {
+            const auto& run = screen->runs[i];
+            SCOPED_TRACE(run.id);
+            ASSERT_TRUE(run.end) << "the scene never ended";
+            EXPECT_LE(*run.end - run.start, kSceneLimit);
+        }
+        for (const auto& [prop, object] : Props()) {
+            ASSERT_NE(object, nullptr) << prop;
+            EXPECT_FALSE(object->activeSelf()) << prop << " still shows";
+        }
+        EXPECT_FALSE(Objects()->EntranceDoor()->Locked());
+        EXPECT_TRUE(Objects()->PlayerCharacter()->gameObject()->activeSelf());
+        EXPECT_TRUE(Objects()->LevelColliders()->activeSelf());
+        if (HomeLevelObjects::Current()->TutorialRectHighlighter())
+            EXPECT_FALSE(HomeLevelObjects::Current()->TutorialRectHighlighter()->Visible());
+    }
+    std::vector<MetaStoryType> all;
+    for (const MetaStoryData& story : GameSettings::Instance().MetaStories())
+        all.push_back(story.StoryType());
+    EXPECT_EQ(screen->completed, all);
+    EXPECT_EQ(leftHome, 0) << "the scenes walk the hero through the gate, which is no leaving home";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    for (const LogCapture::Line& line : log.Lines())
+        if (line.level >= LogLevel::Error) ADD_FAILURE() << line.text;
+    EXPECT_FALSE(dialogs->shown.empty());
+    EXPECT_FALSE(purchases->shown.empty());
+}
+
+}  // namespace
