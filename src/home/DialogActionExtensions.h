@@ -10,7 +10,8 @@ class ScenariosManager;
 
 class DialogActionExtensions {
 public:
-    // Shows the lines in order with touch on for their duration, then puts back the touch flag it
-    // found. No lines, or no runner: ends at once without showing anything.
+    // Shows the lines in order with touch on for their duration and ends when the screen has closed,
+    // putting back the touch flag it found, also when stopped. No lines, no runner or no screen to
+    // open: ends at once without showing anything.
     static engine::Routine ShowDialog(ScenariosManager* runner, std::vector<MetaDialogMessage> replicas);
 };

@@ -60,6 +60,18 @@ TEST_F(WorldSpaceBinderTest, TheElementFollowsItsPointWithTheOffsetInTheSameFram
     EXPECT_NEAR(element->localPosition().x - 5, 2 * firstStep, 1e-2f);
 }
 
+// A canvas that a camera of its own draws takes screen points through that camera.
+TEST_F(WorldSpaceBinderTest, ACameraCanvasMapsThroughItsOwnCamera) {
+    GameObject* interfaceCameraObject = GameObject::Create("InterfaceCamera");
+    interfaceCameraObject->transform()->SetPosition({500, 40, 0});
+    Canvas* cameraCanvas =
+        testing_support::CreateCanvas("CameraCanvas", 0, interfaceCameraObject->AddComponent<Camera>(), 100);
+    RectTransform* element = CreateRect("Badge", FullRect("Root", cameraCanvas->transform()));
+    Bind(element, {0, 0, 0}, {0, 12, 0});
+    Frames(1);
+    ExpectNear(element->localPosition(), {0, 12, 0});
+}
+
 TEST_F(WorldSpaceBinderTest, AnInactiveElementMovesOnlyWhenForced) {
     RectTransform* element = CreateRect("Badge", overlayRoot.get(), {100, 100}, {300, 300});
     element->gameObject()->SetActive(false);

@@ -219,9 +219,9 @@ public:
                 item.texture = raw->texture();
                 item.uvRect = raw->uvRect();
             } else if (auto* text = dynamic_cast<Text*>(graphic)) {
-                if (text->text().empty()) continue;
+                item.text = text->visibleText();
+                if (item.text.empty()) continue;
                 item.kind = UIItem::Kind::Text;
-                item.text = text->text();
                 item.fontSize = std::max(
                     1, static_cast<int>(std::lround(static_cast<float>(text->fontSize()) * Scale())));
                 item.alignment = text->alignment();

@@ -6,6 +6,8 @@
 #include "platform/render/SpriteTraits.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -33,14 +35,46 @@ Measure MeasureText(const std::string& text) {
     return measure;
 }
 
+// The length of the style tag that starts `rest`, or 0 when `rest` does not start with one.
+std::size_t StyleTagLength(std::string_view rest) {
+    static constexpr std::array<std::string_view, 6> kPlain = {"<b>",  "<i>",      "</b>",
+                                                               "</i>", "</color>", "</size>"};
+    for (std::string_view tag : kPlain) {
+        if (rest.starts_with(tag)) return tag.size();
+    }
+    for (std::string_view opening : {std::string_view("<color="), std::string_view("<size=")}) {
+        if (!rest.starts_with(opening)) continue;
+        std::size_t close = rest.find_first_of("<>", opening.size());
+        if (close != std::string_view::npos && rest[close] == '>' && close > opening.size()) return close + 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
+std::string Text::visibleText() const {
+    if (!_richText) return _text;
+    std::string visible;
+    visible.reserve(_text.size());
+    std::string_view rest = _text;
+    while (!rest.empty()) {
+        if (std::size_t tag = StyleTagLength(rest)) {
+            rest.remove_prefix(tag);
+        } else {
+            visible += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    return visible;
+}
+
 float Text::preferredWidth() const {
-    return static_cast<float>(MeasureText(_text).widestLine) * static_cast<float>(_fontSize) * 0.5f;
+    return static_cast<float>(MeasureText(visibleText()).widestLine) * static_cast<float>(_fontSize) * 0.5f;
 }
 
 float Text::preferredHeight() const {
-    return static_cast<float>(MeasureText(_text).lines) * static_cast<float>(_fontSize) * _lineSpacing;
+    return static_cast<float>(MeasureText(visibleText()).lines) * static_cast<float>(_fontSize) *
+           _lineSpacing;
 }
 
 void Text::Describe(json::Members<Text>& m) {
@@ -48,6 +82,7 @@ void Text::Describe(json::Members<Text>& m) {
         .Field("_text", &Text::_text)
         .Field("_fontSize", &Text::_fontSize)
         .Field("_lineSpacing", &Text::_lineSpacing)
+        .Field("_richText", &Text::_richText)
         .Field("_alignment", &Text::_alignment);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A graphic that shows a string. With no fonts headless, its measured size follows a fixed rule:
 // every character (code point) is half the font size wide, every line is the font size times the line
-// spacing high, and the widest line gives the width.
+// spacing high, and the widest line gives the width. A rich text reads the style tags <color=...>,
+// <b>, <i> and <size=...> (and their closing tags) as markup: they take no room and are not drawn;
+// any other angle bracket is a letter.
 #include <string>
 
 #include "platform/ui/Graphic.h"
@@ -20,6 +22,10 @@ public:
     void SetFontSize(int size) { _fontSize = size > 0 ? size : 1; }
     float lineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float spacing) { _lineSpacing = spacing; }
+    bool richText() const { return _richText; }
+    void SetRichText(bool value) { _richText = value; }
+    // The letters that show: the text without its markup when rich.
+    std::string visibleText() const;
     TextAnchor alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
 
@@ -30,6 +36,7 @@ private:
     std::string _text;
     int _fontSize = 14;
     float _lineSpacing = 1;
+    bool _richText = false;
     TextAnchor _alignment = TextAnchor::UpperLeft;
 };
 

@@ -238,6 +238,20 @@ TEST_F(WidgetTest, TextMeasuresCodePointsAndLines) {
     EXPECT_FLOAT_EQ(text->preferredHeight(), 40);
 }
 
+TEST_F(WidgetTest, ARichTextMeasuresOnlyTheLettersOutsideItsStyleTags) {
+    auto* text = CreateRect("text", canvas->transform())->gameObject()->AddComponent<Text>();
+    text->SetFontSize(20);
+    const std::string typed = "ab<color=#FFFCF1>c</color>";
+    text->SetText(typed);
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 26 * 10.0f) << "plain text reads the tags as letters";
+    text->SetRichText(true);
+    EXPECT_EQ(text->visibleText(), "abc");
+    EXPECT_FLOAT_EQ(text->preferredWidth(), 3 * 10.0f);
+    text->SetText("<b>1 < 2</b>, <i>3<></i> <size=40>4</size> <color=>5</color> <color=red");
+    EXPECT_EQ(text->visibleText(), "1 < 2, 3<> 4 <color=>5 <color=red") << "only whole style tags are markup";
+    EXPECT_EQ(text->text(), "<b>1 < 2</b>, <i>3<></i> <size=40>4</size> <color=>5</color> <color=red");
+}
+
 TEST_F(WidgetTest, AMaterialCopyIsAnInstanceOfItsOwn) {
     auto shared = std::make_shared<Material>("Shadow");
     shared->DeclareFloat("_Fade", 0);
