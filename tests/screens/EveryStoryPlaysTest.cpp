@@ -15,10 +15,14 @@
 #include "level/TutorialBlocker.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
 #include "platform/json/EnumNames.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/InterfaceTestKit.h"
 #include "ui/AnimatedButton.h"
+#include "ui/ScreenTestKit.h"
+#include "ui/UIScreenLayout.h"
 
 using namespace engine;
 
@@ -28,14 +32,25 @@ constexpr float kSceneLimit = 60;
 
 class EveryStoryPlaysTest : public testing_support::StoryHomeFixture {
 protected:
-    // Taps every scenario button that shows, as the player would.
-    static void TapShownButtons() {
+    testing_support::MainScene main;
+
+    // The player: taps the middle of an open dialog every quarter of a second, to complete its line or
+    // go on, and taps every scenario button that shows.
+    void Player() {
+        if (UIScreenLayout::FindScreen<MetaStoryScreen>() && Time::time() - _lastTap >= 0.25f) {
+            Input::InjectTouchDown(0, {540, 960});
+            Input::InjectTouchUp(0);
+            _lastTap = Time::time();
+            ++taps;
+        }
         for (ScenarioSimpleButton* button : FindObjectsOfType<ScenarioSimpleButton>())
             if (button->Visible() && button->Button() && button->gameObject()->activeInHierarchy())
                 button->Button()->onClick.Raise();
     }
 
     // The props a story switches on for its accident; none stands once its story is over.
+    int taps = 0;
+
     std::vector<std::pair<std::string, GameObject*>> Props() const {
         HomeLevelObjects* objects = Objects();
         return {{"WaterAccident", objects->WaterAccident()},
@@ -49,9 +64,14 @@ protected:
                 {"Taxi", objects->Taxi() ? objects->Taxi()->gameObject() : nullptr},
                 {"DeliveryCar", objects->DeliveryCar() ? objects->DeliveryCar()->gameObject() : nullptr}};
     }
+
+private:
+    float _lastTap = -1;
 };
 
 TEST_F(EveryStoryPlaysTest, EachStoryOfTheSettingsPlaysToItsEndInTheAuthoredHome) {
+    main.Load();
+    MetaStoryScreenServices::SetInstance(std::make_shared<testing_support::DialogScreenOpener>());
     LoadHome(MetaStoryType::None);
     // The opening's tutorial hand, as the main scene has it.
     Canvas* canvas = testing_support::CreateCanvas("Tutorial", 50);
@@ -69,7 +89,7 @@ TEST_F(EveryStoryPlaysTest, EachStoryOfTheSettingsPlaysToItsEndInTheAuthoredHome
         const std::size_t firstRun = screen->runs.size();
         screen->meta->StartStory(type);
         ASSERT_TRUE(Until([&] { return !screen->completed.empty() && screen->completed.back() == type; }, 300,
-                          TapShownButtons))
+                          [this] { Player(); }))
             << "the story did not complete";
         // Its outro has ended with it; let the last puff and car settle.
         Seconds(0.5f);
@@ -99,7 +119,7 @@ TEST_F(EveryStoryPlaysTest, EachStoryOfTheSettingsPlaysToItsEndInTheAuthoredHome
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     for (const LogCapture::Line& line : log.Lines())
         if (line.level >= LogLevel::Error) ADD_FAILURE() << line.text;
-    EXPECT_FALSE(dialogs->shown.empty());
+    EXPECT_GT(taps, 0);
     EXPECT_FALSE(purchases->shown.empty());
 }
 

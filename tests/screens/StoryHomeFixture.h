@@ -2,8 +2,8 @@
 // The authored home scene with the real settings, played as the home screen plays it: a stand-in
 // screen keeps the visit's story machine, runs each scene through the scene's runner (timing it in
 // game seconds) and answers the shop by paying for and selecting the set's first variant; the story
-// purchase screen answers bought a frame later, and the dialog screen closes a little after it opens
-// unless a test pages it itself.
+// purchase screen answers bought a frame later, and the dialogs are recorded and close a little after
+// they open, unless a test pages them itself or opens the dialog screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,6 +38,7 @@
 #include "platform/content/ContentLibrary.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "screens/MetaStoryScreen.h"
 #include "support/TempFolder.h"
 
 namespace testing_support {
@@ -125,6 +126,16 @@ private:
     std::function<void()> _closed;
 };
 
+// What the game opens the story's dialogs with: the dialog screen itself.
+class DialogScreenOpener : public MetaStoryScreenServices {
+public:
+    void Show(const MetaStoryStepData& stepData, std::function<void()> closed) override {
+        std::function<void(std::nullptr_t)> callback;
+        if (closed) callback = [closed = std::move(closed)](std::nullptr_t) { closed(); };
+        MetaStoryScreen::Show(stepData, std::move(callback), false);
+    }
+};
+
 // The story's item is bought, a frame after the screen was asked for.
 class BuyingPurchaseScreen : public MetaStoryPurchaseScreenServices {
 public:
@@ -160,7 +171,7 @@ protected:
         MetaStoryPurchaseScreenServices::SetInstance(purchases);
     }
     ~StoryHomeFixture() override {
-        MetaStoryScreenServices::SetInstance(nullptr);
+        MetaStoryScreenServices::SetInstance(std::make_shared<DialogScreenOpener>());
         MetaStoryPurchaseScreenServices::SetInstance(nullptr);
         GameDataManager::ResetInstance();
         SettingsOverrideGate::Reset();
