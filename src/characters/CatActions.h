@@ -3,6 +3,7 @@
 // the runner, find the cat through it on every call (none: a move ends at once, a placement does
 // nothing) and live with the home scenes; the cat's zones call Move with the cat itself.
 #include <functional>
+#include <vector>
 
 #include "platform/Quaternion.h"
 #include "platform/Ref.h"
@@ -40,4 +41,13 @@ public:
     static engine::Routine RotateCat(ScenariosManager* runner, engine::Quaternion rotation);
     static void SetCatRotation(ScenariosManager* runner, engine::Vector3 direction);
     static void SetCatRotation(ScenariosManager* runner, engine::Quaternion rotation);
+
+private:
+    // The cat's straight walk through the points in order, a point within reach passed in the same
+    // frame; it ends with an idle state also when it is stopped half-way.
+    static engine::Routine WalkThrough(engine::Ref<CatController> cat, std::vector<engine::Vector3> points,
+                                       float speed);
+    // The scenario walks, with the camera following the cat when asked.
+    static engine::Routine MoveCat(engine::Ref<ScenariosManager> runner, engine::Ref<CatController> cat,
+                                   std::vector<engine::Vector3> points, float speed, bool cameraFollow);
 };

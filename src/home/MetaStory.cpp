@@ -2,36 +2,18 @@
 
 #include <algorithm>
 
-#include "characters/CatController.h"
-#include "characters/GirlCharacter.h"
-#include "characters/PlayerCharacter.h"
+#include "characters/CatActions.h"
 #include "foundation/GameStatistics.h"
-#include "home/HomeLevelObjects.h"
+#include "home/GirlCharacterActions.h"
 #include "home/ICatTransformScenario.h"
 #include "home/IGirlTransformScenario.h"
 #include "home/IMetaHandler.h"
 #include "home/IPlayerTransformScenario.h"
 #include "home/Meta.h"
 #include "home/MetaStoryStepsFactory.h"
+#include "home/PlayerCharacterActions.h"
 #include "home/ScenariosManager.h"
 #include "platform/Transform.h"
-#include "platform/physics/Rigidbody.h"
-
-namespace {
-
-// Puts a character (its body too, when it has one) on a mark at once; a missing one stays.
-void Place(engine::Component* character, const engine::Transform* mark) {
-    if (!character || !mark) return;
-    engine::Transform* placed = character->transform();
-    placed->SetPosition(mark->position());
-    placed->SetLocalRotation(mark->rotation());
-    if (auto* walker = dynamic_cast<BaseCharacter*>(character)) {
-        if (engine::Rigidbody* body = walker->Rigidbody()) body->MovePosition(mark->position());
-        walker->StopMoveAnimation();
-    }
-}
-
-}  // namespace
 
 std::shared_ptr<MetaStory> MetaStory::Create(const Data& storyData, const std::shared_ptr<Meta>& meta,
                                              IMetaHandler* metaHandler, bool isMetaStart) {
@@ -124,14 +106,23 @@ void MetaStory::ChangeTransformHomeActiveObjects() {
     });
     if (first == steps.end()) return;
     const ScenarioBehaviour* scene = runner->GetScenario(*first);
-    HomeLevelObjects* home = runner->LevelObjects();
-    if (!scene || !home) return;
-    if (auto* hero = dynamic_cast<const IPlayerTransformScenario*>(scene))
-        Place(home->PlayerCharacter(), hero->GetPlayerTransform());
-    if (auto* girl = dynamic_cast<const IGirlTransformScenario*>(scene))
-        Place(home->GirlCharacter(), girl->GetGirlTransform());
-    if (auto* cat = dynamic_cast<const ICatTransformScenario*>(scene))
-        Place(home->Cat(), cat->GetCatTransform());
+    if (!scene) return;
+    // A missing mark leaves its character where it is.
+    const auto* hero = dynamic_cast<const IPlayerTransformScenario*>(scene);
+    if (const engine::Transform* mark = hero ? hero->GetPlayerTransform() : nullptr) {
+        PlayerCharacterActions::SetPlayerCharacterPosition(runner, mark);
+        PlayerCharacterActions::SetPlayerCharacterRotation(runner, mark->rotation());
+    }
+    const auto* girl = dynamic_cast<const IGirlTransformScenario*>(scene);
+    if (const engine::Transform* mark = girl ? girl->GetGirlTransform() : nullptr) {
+        GirlCharacterActions::SetGirlCharacterPosition(runner, mark);
+        GirlCharacterActions::SetGirlCharacterRotation(runner, mark->rotation());
+    }
+    const auto* cat = dynamic_cast<const ICatTransformScenario*>(scene);
+    if (const engine::Transform* mark = cat ? cat->GetCatTransform() : nullptr) {
+        CatActions::SetCatPosition(runner, mark);
+        CatActions::SetCatRotation(runner, mark->rotation());
+    }
 }
 
 void MetaStory::Interrupt() {

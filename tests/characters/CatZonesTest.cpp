@@ -101,7 +101,7 @@ TEST_F(CatZonesTest, TheToiletTakesItsColourOnlyAndThenTheCatGoesToItsSpot) {
     EXPECT_FALSE(toiletBox->gameObject()->activeSelf()) << "the toilet prop goes";
     EXPECT_EQ(log.Count(LogLevel::Error, "factory"), 1) << "its puff is asked of the effects";
     Seconds(0.5f);
-    EXPECT_NEAR(cat->transform()->position().z, -1.5f, 0.1f) << "at speed 3";
+    EXPECT_NEAR(cat->transform()->position().z, -1.5f, 0.15f) << "at speed 3, from the frame it is asked";
     EXPECT_TRUE(emoji->shown.empty()) << "pleased only once there";
     Seconds(0.5f);
     EXPECT_EQ(emoji->shown, std::vector<std::vector<int>>{kPositive});
