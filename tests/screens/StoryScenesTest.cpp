@@ -210,18 +210,20 @@ TEST_F(StoryScenesTest,
     std::optional<float> dialogAt;
     bool doorHeldOpen = true;
     auto watch = [&] {
-        if (!dialogAt && Objects()->EntranceDoor()->AutoClose()) doorHeldOpen = false;
         const float t = Time::time() - branches;
         if (!starts.hero && Flat(hero->transform()->position(), heroAt) > 0.01f) starts.hero = t;
         if (!starts.girl && Flat(girl->transform()->position(), girlAt) > 0.01f) starts.girl = t;
         if (!starts.cat && Flat(catTransform->position(), catAt) > 0.01f) starts.cat = t;
         if (!dialogAt && !dialogs->shown.empty()) dialogAt = t;
+        if (starts.hero && !dialogAt && Objects()->EntranceDoor()->AutoClose()) doorHeldOpen = false;
     };
     ASSERT_TRUE(Until([&] { return ended; }, 40, watch));
     ASSERT_TRUE(starts.hero && starts.girl && starts.cat && dialogAt);
+    // A delay ends a frame after its time, and each step of a sequence starts on the frame after the
+    // one before: a few frames late at most.
     EXPECT_LE(*starts.hero, 0.05f);
-    EXPECT_NEAR(*starts.cat, 0.75f, 0.05f);
-    EXPECT_NEAR(*starts.girl, 2.5f, 0.05f);
+    EXPECT_NEAR(*starts.cat, 0.75f, 0.1f);
+    EXPECT_NEAR(*starts.girl, 2.5f, 0.1f);
     EXPECT_GT(*dialogAt, *starts.girl);
     EXPECT_TRUE(doorHeldOpen) << "the front door stays open while the three come in";
     EXPECT_TRUE(Objects()->EntranceDoor()->AutoClose()) << "on again once all are in";

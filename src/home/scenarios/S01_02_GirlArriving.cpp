@@ -77,9 +77,11 @@ engine::Routine Play(engine::Ref<S01_02_GirlArriving> self) {
     if (!self || !(objects = self->LevelObjects())) co_return;
 
     runner = self->ScenariosManager();
-    // The camera goes with the girl; the hero comes out to meet her.
+    // The camera goes with the girl; the hero comes out to meet her. The taxi's drive is made outside
+    // the yield: a conditional's temporary does not survive a suspension with GCC 12.
+    engine::Routine driveAway = drive ? drive->RunAway() : ScenarioSteps::Nothing();
     co_yield WaitForCoroutines(
-        drive ? drive->RunAway() : ScenarioSteps::Nothing(),
+        std::move(driveAway),
         GirlCharacterActions::MoveGirlCharacter(runner, objects->EntranceDoorOutsidePoint(), kSpeed, true),
         PlayerCharacterActions::MovePlayerCharacter(runner, objects->EntranceDoorPoint(), kSpeed, false));
     if (!self) co_return;

@@ -63,8 +63,10 @@ engine::Routine Play(engine::Ref<S01_08_GeneralCat_Outro> self) {
             if (door) door->SetAutoClose(true);
         });
     }
+    // Made outside the yield: a conditional's temporary does not survive a suspension with GCC 12.
+    engine::Routine driveAway = drive ? drive->RunAway() : Steps::Nothing();
     co_yield WaitForCoroutines(
-        drive ? drive->RunAway() : Steps::Nothing(),
+        std::move(driveAway),
         WaitForSequenceCoroutines(CommonActions::Delay(2.5f),
                                   Steps::GirlAlong(*self, self->_girlPath.get(), "_girlPath", false),
                                   Steps::GirlTurn(*self, self->_girlTargetPoint.get(), "_girlTargetPoint")),
