@@ -18,10 +18,13 @@
 #include "home/ScenarioSimpleButton.h"
 #include "home/ScenarioSimpleButtonHolder.h"
 #include "home/scenarios/S01_01_Dream_Intro.h"
+#include "home/scenarios/S01_02_GirlArriving.h"
+#include "home/scenarios/S01_06_Toilet.h"
 #include "home/scenarios/S01_08_GeneralCat_Outro.h"
 #include "home/scenarios/S01_11_GeneralCatHouse_Intro.h"
 #include "level/Door.h"
 #include "level/TutorialBlocker.h"
+#include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
 #include "support/InterfaceTestKit.h"
@@ -272,6 +275,36 @@ TEST_F(StoryScenesTest, TheCatIsPlacedWhenItsStoryOpensTheVisit) {
     EXPECT_LT(
         Flat(Objects()->PlayerCharacter()->transform()->position(), cats->GetPlayerTransform()->position()),
         1e-3f);
+}
+
+// A mark or a home object missing while a scene plays is logged and its action skipped; the scene
+// goes on to its end instead of taking the home down.
+TEST_F(StoryScenesTest, AMissingMarkOrHomeObjectIsLoggedAndItsActionSkipped) {
+    LoadHome(MetaStoryType::None);
+    Objects()->_taxi = nullptr;
+    LogCapture log;
+    bool ended = false;
+    Runner()->RunScenario(Step("S01_02_GirlArriving"), [&] { ended = true; });
+    auto* arriving = FindObjectOfType<S01_02_GirlArriving>();
+    ASSERT_NE(arriving, nullptr);
+    arriving->_insidePoint2 = nullptr;
+    ASSERT_TRUE(Until([&] { return ended; }, 60));
+    EXPECT_EQ(log.Count(LogLevel::Error, "S01_02_GirlArriving: the taxi is missing"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "S01_02_GirlArriving: the mark _insidePoint2 is missing"), 1);
+    EXPECT_EQ(dialogs->shown.size(), 2u) << "both talks still come";
+
+    ended = false;
+    auto* toilet = Runner()->LoadScenario<S01_06_Toilet>("Scenarios/S01_06_Toilet");
+    ASSERT_NE(toilet, nullptr);
+    toilet->_way = nullptr;
+    toilet->SetMetaDialogMessages(Step("S01_06_Toilet").Messages());
+    Runner()->RunScenario(toilet, [&] { ended = true; });
+    ASSERT_TRUE(Until([&] { return ended; }, 20));
+    EXPECT_GE(log.Count(LogLevel::Error, "S01_06_Toilet: the mark _way is missing"), 1);
+    EXPECT_EQ(Objects()->PlayerCharacter()->CurrentFullBodyAnimation(),
+              BaseCharacter::FullBodyAnimationType::Action_Desire_To_Pee);
+    ASSERT_EQ(dialogs->shown.size(), 3u);
+    EXPECT_EQ(dialogs->shown.back().lines.size(), 1u) << "the step's own line";
 }
 
 }  // namespace
