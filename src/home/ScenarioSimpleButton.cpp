@@ -133,7 +133,11 @@ void ScenarioSimpleButton::KillTweens() {
 }
 
 engine::Routine ScenarioSimpleButton::WaitForClick() {
-    engine::Ref<ScenarioSimpleButton> self = this;
-    self->_clicked = false;
-    while (self && !self->_clicked) co_yield nullptr;
+    return WaitForClick(engine::Ref<ScenarioSimpleButton>(this));
+}
+
+engine::Routine ScenarioSimpleButton::WaitForClick(engine::Ref<ScenarioSimpleButton> button) {
+    if (!button) co_return;
+    button->_clicked = false;
+    while (button && !button->_clicked) co_yield nullptr;
 }

@@ -57,6 +57,8 @@ public:
     static std::vector<std::string> RequiredReferences();
 
 private:
+    // The wait's body holds the button by handle from the start: it may be stepped after its caller let go.
+    static engine::Routine WaitForClick(engine::Ref<ScenarioSimpleButton> button);
     void OnButtonClick();
     void KillTweens();
 

@@ -12,6 +12,12 @@
 
 HOUSEDAYS_COMPONENT(ScenarioSimpleButtonHolder);
 
+namespace {
+engine::Routine EndAtOnce() {
+    co_return;
+}
+}  // namespace
+
 void ScenarioSimpleButtonHolder::Describe(engine::json::Members<ScenarioSimpleButtonHolder>& m) {
     m.Inherit<WorldSpaceBinder>()
         .Field("_buttonTemplate", &ScenarioSimpleButtonHolder::_buttonTemplate)
@@ -52,7 +58,5 @@ void ScenarioSimpleButtonHolder::RemoveClick(engine::EventToken token) {
 }
 
 engine::Routine ScenarioSimpleButtonHolder::WaitForClick() {
-    engine::Ref<ScenarioSimpleButton> button = _button;
-    if (!button) co_return;
-    co_yield button->WaitForClick();
+    return _button ? _button->WaitForClick() : EndAtOnce();
 }

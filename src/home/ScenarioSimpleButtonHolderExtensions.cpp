@@ -4,12 +4,15 @@
 #include "home/ScenarioSimpleButton.h"
 #include "home/ScenarioSimpleButtonHolder.h"
 #include "home/ScenariosManager.h"
+#include "platform/Ref.h"
 
-engine::Routine ScenarioSimpleButtonHolderExtensions::WaitForButtonClick(
-    ScenariosManager* runner, ScenarioSimpleButtonHolder* buttonHolder) {
-    if (!runner || !buttonHolder || !buttonHolder->Button()) co_return;
-    engine::Ref<ScenariosManager> runnerRef = runner;
-    engine::Ref<ScenarioSimpleButton> button = buttonHolder->Button();
+namespace {
+
+// Takes its handles at the call, so that a wait stepped later never reads a runner or holder that has gone.
+engine::Routine WaitForTap(engine::Ref<ScenariosManager> runner,
+                           engine::Ref<ScenarioSimpleButtonHolder> holder) {
+    if (!runner || !holder || !holder->Button()) co_return;
+    engine::Ref<ScenarioSimpleButton> button = holder->Button();
     const bool wasTouchEnabled = runner->IsTouchEnabled();
     const bool wasVisible = button->Visible();
 
@@ -18,12 +21,19 @@ engine::Routine ScenarioSimpleButtonHolderExtensions::WaitForButtonClick(
     runner->SetIsLevelHudTouchEnabled(false);
     button->Show(true);
     // The HUD's touch comes back on whatever it was before: the blocker is only ever shown for this wait.
-    RestoreOnExit restore([runnerRef, button, wasTouchEnabled, wasVisible] {
-        if (runnerRef) {
-            runnerRef->SetIsTouchEnabled(wasTouchEnabled);
-            runnerRef->SetIsLevelHudTouchEnabled(true);
+    RestoreOnExit restore([runner, button, wasTouchEnabled, wasVisible] {
+        if (runner) {
+            runner->SetIsTouchEnabled(wasTouchEnabled);
+            runner->SetIsLevelHudTouchEnabled(true);
         }
         if (button && !wasVisible) button->Hide(true);
     });
-    co_yield buttonHolder->WaitForClick();
+    co_yield holder->WaitForClick();
+}
+
+}  // namespace
+
+engine::Routine ScenarioSimpleButtonHolderExtensions::WaitForButtonClick(
+    ScenariosManager* runner, ScenarioSimpleButtonHolder* buttonHolder) {
+    return WaitForTap(runner, buttonHolder);
 }

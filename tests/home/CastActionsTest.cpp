@@ -288,6 +288,31 @@ TEST_F(CastActionsTest, AWalkStoppedByTheRunnerPutsBackWhatItChanged) {
     }
 }
 
+TEST_F(CastActionsTest, AWalkerGoneMidWalkEndsItsWalkAndTheCameraIsPutBack) {
+    struct Case {
+        Walker walker;
+        bool wayPoints;
+    };
+    const Case cases[] = {{Walker::Hero, false}, {Walker::Girl, true}, {Walker::Cat, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.walker));
+        Component* character = Character(c.walker);
+        camera->SetEnabled(false);
+        camera->SetTarget(elsewhere);
+        Transform* target = Mark(Spot(character) + Vector3(0, 0, 6));
+        RoutineHandle walk = Start(c.wayPoints ? AlongWayPoints(c.walker, {target->position()}, 2, true)
+                                               : ToTransform(c.walker, target, 2, true));
+        Seconds(0.5f);
+        ASSERT_FALSE(walk.IsDone());
+        Destroy(character->gameObject());
+        Frames(2);
+        EXPECT_TRUE(walk.IsDone());
+        EXPECT_FALSE(camera->enabled());
+        EXPECT_EQ(camera->Target(), elsewhere);
+        Destroy(target->gameObject());
+    }
+}
+
 TEST_F(CastActionsTest, EveryTurnRunsAtThreeHundredDegreesASecondAndEndsOnItsRotation) {
     const Quaternion quarter = Quaternion::Euler(0, 90, 0);
     for (Walker walker : {Walker::Hero, Walker::Girl, Walker::Cat}) {

@@ -93,6 +93,26 @@ TEST_F(DialogActionTest, TheDialogTakesTapsAndPutsBackTheTouchItFoundWhenItClose
     }
 }
 
+TEST_F(DialogActionTest, ARunnerStoppingTheSceneMidDialogPutsBackItsOwnTouchAndLeavesTheScreenOpen) {
+    for (bool touch : {true, false}) {
+        SCOPED_TRACE(touch ? "touch on" : "touch off");
+        dialogs->closed = nullptr;
+        runner->SetIsTouchEnabled(touch);
+        int calls = 0;
+        runner->RunScenario(DialogActionExtensions::ShowDialog(runner.get(), Lines()), [&] { ++calls; });
+        Frames(2);
+        ASSERT_TRUE(runner->IsRunning());
+        EXPECT_TRUE(runner->IsTouchEnabled());
+        runner->StopCurrentScenario();
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(runner->IsTouchEnabled(), touch) << "the runner's cached flag wins";
+        EXPECT_TRUE(dialogs->closed) << "the screen stays open until the player closes it";
+        dialogs->Close();
+        Frames();
+        EXPECT_EQ(runner->IsTouchEnabled(), touch);
+    }
+}
+
 TEST_F(DialogActionTest, ADialogWithoutAScreenToOpenIsSkippedWithAnError) {
     MetaStoryScreenServices::SetInstance(nullptr);
     runner->SetIsTouchEnabled(false);

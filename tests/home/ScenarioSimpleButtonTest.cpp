@@ -225,6 +225,17 @@ TEST_F(ScenarioSimpleButtonTest, WithoutRunnerHolderOrButtonTheWaitEndsAtOnce) {
     }
 }
 
+TEST_F(ScenarioSimpleButtonTest, AWaitMadeBeforeItsHolderWentEndsAtOnce) {
+    ScenarioSimpleButtonHolder* holder = MakeHolder(true);
+    runner->SetIsTouchEnabled(false);
+    Routine wait = ScenarioSimpleButtonHolderExtensions::WaitForButtonClick(runner.get(), holder);
+    Destroy(holder->gameObject());
+    Frames(1);
+    EXPECT_TRUE(StartCoroutine(runner.get(), std::move(wait)).IsDone());
+    EXPECT_FALSE(runner->IsTouchEnabled());
+    EXPECT_TRUE(runner->IsLevelHudTouchEnabled());
+}
+
 TEST_F(ScenarioSimpleButtonTest, AButtonDestroyedMidWaitEndsItAndTouchComesBack) {
     ScenarioSimpleButtonHolder* holder = MakeHolder(true);
     runner->SetIsTouchEnabled(false);

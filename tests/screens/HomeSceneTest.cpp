@@ -26,6 +26,7 @@
 #include "home/HouseRoomsUIHandler.h"
 #include "home/Meta.h"
 #include "home/MetaStory.h"
+#include "home/MetaStoryScreenServices.h"
 #include "home/ScenariosManager.h"
 #include "level/HomeScreenServices.h"
 #include "platform/Engine.h"
@@ -80,6 +81,17 @@ private:
     static MetaStoryType TypeOf(const MetaStory* story) {
         return story ? story->StoryType() : MetaStoryType::None;
     }
+};
+
+// The story dialog screen, read at once: the lines shown are kept and the screen closes straight away.
+class ReadAtOnceDialogs : public MetaStoryScreenServices {
+public:
+    void Show(const MetaStoryStepData& stepData, std::function<void()> closed) override {
+        for (const MetaDialogMessage& line : stepData.Messages()) lines.push_back(line.Message());
+        closed();
+    }
+
+    std::vector<std::string> lines;
 };
 
 class HomeSceneTest : public ::testing::Test {
@@ -202,10 +214,17 @@ TEST_F(HomeSceneTest, TheThirdPointFillsTheBarAndStartsTheKitchensUnlockStoryThr
     // The bar locks the home as it reaches the room, with no story yet; then the story prepares.
     EXPECT_EQ(screen->prepared,
               (std::vector<MetaStoryType>{MetaStoryType::None, MetaStoryType::Unlock_Kitchen}));
-    // The room opens in its scene, which comes with a later issue: the runner says so and hands the
-    // step back at once, so the story ends and the home is not left locked.
-    EXPECT_GE(log.Count(LogLevel::Error, "R_Unlock_Kitchen"), 1);
-    EXPECT_FALSE(HomeLevelObjects::Current()->ScenariosManager()->IsRunning());
+    // The room opens in its scene, which the runner plays; once it has ended, so has the story, and
+    // the home is not left locked.
+    auto dialogs = std::make_shared<ReadAtOnceDialogs>();
+    MetaStoryScreenServices::SetInstance(dialogs);
+    ScenariosManager* runner = HomeLevelObjects::Current()->ScenariosManager();
+    EXPECT_TRUE(runner->IsRunning());
+    EXPECT_TRUE(screen->completed.empty());
+    for (float t = 0; t < 20 && runner->IsRunning(); t += kFrame) game->Tick(kFrame);
+    EXPECT_FALSE(runner->IsRunning());
+    MetaStoryScreenServices::SetInstance(nullptr);
+    EXPECT_EQ(dialogs->lines.size(), 2u) << "the girl's and the hero's word on the kitchen";
     EXPECT_EQ(screen->completed, std::vector<MetaStoryType>{MetaStoryType::Unlock_Kitchen});
     EXPECT_TRUE(screen->interrupted.empty());
 }

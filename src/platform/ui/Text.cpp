@@ -50,6 +50,11 @@ std::size_t StyleTagLength(std::string_view rest) {
     return 0;
 }
 
+// A plain text is measured in place; only a rich one is copied without its markup.
+Measure MeasureOf(const Text& text) {
+    return text.richText() ? MeasureText(text.visibleText()) : MeasureText(text.text());
+}
+
 }  // namespace
 
 std::string Text::visibleText() const {
@@ -69,12 +74,11 @@ std::string Text::visibleText() const {
 }
 
 float Text::preferredWidth() const {
-    return static_cast<float>(MeasureText(visibleText()).widestLine) * static_cast<float>(_fontSize) * 0.5f;
+    return static_cast<float>(MeasureOf(*this).widestLine) * static_cast<float>(_fontSize) * 0.5f;
 }
 
 float Text::preferredHeight() const {
-    return static_cast<float>(MeasureText(visibleText()).lines) * static_cast<float>(_fontSize) *
-           _lineSpacing;
+    return static_cast<float>(MeasureOf(*this).lines) * static_cast<float>(_fontSize) * _lineSpacing;
 }
 
 void Text::Describe(json::Members<Text>& m) {
