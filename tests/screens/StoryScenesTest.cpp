@@ -14,7 +14,6 @@
 #include "characters/GirlCharacter.h"
 #include "characters/PlayerCharacter.h"
 #include "foundation/GameSettingsSupport.h"
-#include "foundation/SavedProgressFixture.h"
 #include "home/ScenarioSimpleButton.h"
 #include "home/ScenarioSimpleButtonHolder.h"
 #include "home/scenarios/S01_01_Dream_Intro.h"
@@ -29,6 +28,7 @@
 #include "platform/Transform.h"
 #include "support/InterfaceTestKit.h"
 #include "ui/AnimatedButton.h"
+#include "ui/HUDTestKit.h"
 
 using namespace engine;
 using testing_support::StoryHomeFixture;
@@ -39,10 +39,10 @@ float Flat(Vector3 a, Vector3 b) {
     return Vector2(a.x - b.x, a.z - b.z).magnitude();
 }
 
-class HouseMoneyTest : public testing_support::SavedProgressFixture {};
+class HouseMoneyTest : public testing_support::HUDScene {};
 
 // The opening tops the money up to the house's price, whatever the price is: the entry the story's shop
-// step names, else the one the game has always used.
+// step names, else the one the game has always used. The HUD's counter follows at once.
 TEST_F(HouseMoneyTest, TheOpeningRaisesTheMoneyToTheHousePriceOnlyWhenItIsBelow) {
     constexpr std::string_view kNamedByTheStory = R"({
       "_metaStories": [{"_storyType": "HouseDreamAndPurchase", "_storySteps": [
@@ -65,8 +65,10 @@ TEST_F(HouseMoneyTest, TheOpeningRaisesTheMoneyToTheHousePriceOnlyWhenItIsBelow)
         SCOPED_TRACE(std::string(row.settings.substr(0, 120)) + " with " + std::to_string(row.bucks));
         SettingsInstance settings(SettingsFrom(row.settings));
         GameStatistics::Instance().SetBucks(row.bucks, std::nullopt);
+        hud->SetBucks(row.bucks);
         S01_01_Dream_Intro::TopUpMoneyForTheHouse();
         EXPECT_EQ(GameStatistics::Instance().Bucks(), row.expected);
+        EXPECT_EQ(hud->Bucks(), row.expected) << "the counter shows the new money at once";
     }
 }
 
