@@ -184,6 +184,57 @@ TEST_F(StoryScenesTest, SkippingTheToiletPutsTheHeroOnThePathsEndAsHeWasTurnedAn
     EXPECT_FALSE(Runner()->IsRunning());
 }
 
+// Skipped, each of the story's own skippable scenes frames its chosen mark and puts the cast on its end
+// marks at once, with no dialog; the cat's wish leaves the delivery car where it was.
+TEST_F(StoryScenesTest, SkippingFramesTheChosenMarkAndPlacesTheCastAtOnce) {
+    using namespace Home::GameScenarios::Scenarios;
+    for (const PaidProductDescriptor& product : GameSettings::Instance().PaidProductSettings()) {
+        if (product.SetType() != HousePartSetType::General_Cat) continue;
+        GameStatistics::Instance().ProductWasPaid(product.Id(), "home", std::nullopt, false);
+        GameStatistics::Instance().ProductWasSelected(product.Id());
+        break;
+    }
+    LoadHome(MetaStoryType::None);
+    struct Row {
+        std::string id;
+        std::string framed, hero, girl, cat;
+    };
+    const std::vector<Row> rows{
+        {"S01_08_GeneralCat_Intro", "HeroMeetingCatTargetPoint", "HeroMeetingCatTargetPoint",
+         "GirlMeetingCatTargetPoint", ""},
+        {"S01_11_GeneralCatHouse_Intro", "CatSpawnPoint", "HeroSpawnPoint", "GirlSpawnPoint",
+         "CatSpawnPoint"},
+        {"S01_15_StreetCar_Intro", "HeroTargetPoint", "HeroTargetPoint", "GirlTargetPoint", ""},
+        {"S01_18_HomeFlowers_Intro", "CameraSettings", "HeroSpawnPoint", "GirlSpawnPoint", "CatSpawnPoint"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        const auto* scene = Resources::Load<ScenarioBehaviour>("Scenarios/" + row.id);
+        ASSERT_NE(scene, nullptr);
+        auto mark = [scene](const std::string& name) { return scene->transform()->Find(name); };
+        const float before = Time::time();
+        Runner()->SkipScenario(Step(row.id));
+        EXPECT_EQ(Time::time(), before);
+        GameplayCamera* camera = Objects()->GameplayCamera();
+        EXPECT_LT((camera->transform()->position() -
+                   camera->GetCameraPositionForPoint(mark(row.framed)->position()))
+                      .magnitude(),
+                  1e-3f);
+        EXPECT_LT(Flat(Objects()->PlayerCharacter()->transform()->position(), mark(row.hero)->position()),
+                  1e-3f);
+        EXPECT_LT(Quaternion::Angle(Objects()->PlayerCharacter()->transform()->rotation(),
+                                    mark(row.hero)->rotation()),
+                  0.1f);
+        EXPECT_LT(Flat(Objects()->GirlCharacter()->transform()->position(), mark(row.girl)->position()),
+                  1e-3f);
+        if (!row.cat.empty()) {
+            EXPECT_LT(Flat(Objects()->Cat()->transform()->position(), mark(row.cat)->position()), 1e-3f);
+        }
+        EXPECT_FALSE(Objects()->DeliveryCar()->gameObject()->activeSelf());
+    }
+    Seconds(0.5f);
+    EXPECT_TRUE(dialogs->shown.empty());
+}
+
 // The first frame each one moves, in game seconds from the scene's start.
 struct Starts {
     std::optional<float> hero, girl, cat;
