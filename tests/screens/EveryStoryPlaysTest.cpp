@@ -129,6 +129,8 @@ TEST_F(EveryStoryPlaysTest, EachStoryOfTheSettingsPlaysToItsEndInTheAuthoredHome
     for (const LogCapture::Line& line : log.Lines())
         if (line.level >= LogLevel::Error && line.text.find("emoji factory") == std::string::npos)
             ADD_FAILURE() << line.text;
+    // Every path of the templates lies on the walkable floor: no steering walk is stopped on its way.
+    EXPECT_EQ(log.Count(LogLevel::Warning, "was blocked on its way"), 0);
     // The sale sign, the four alert outros, the fireplace's smoke and the unlocked rooms each puff.
     EXPECT_GE(vfxFactory->transform()->childCount(), 6);
     EXPECT_GT(taps, 0);

@@ -26,6 +26,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Transform.h"
+#include "platform/content/ComponentRegistry.h"
 #include "support/InterfaceTestKit.h"
 #include "ui/AnimatedButton.h"
 #include "ui/HUDTestKit.h"
@@ -182,6 +183,27 @@ TEST_F(StoryScenesTest, SkippingTheToiletPutsTheHeroOnThePathsEndAsHeWasTurnedAn
     Seconds(0.5f);
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_FALSE(Runner()->IsRunning());
+}
+
+// Each scene a story plays is its own class, registered under its plain name, the step's id, and found
+// on the root of the template of that name.
+TEST_F(StoryScenesTest, EveryActionAndPreStoryIdNamesItsOwnRegisteredClass) {
+    std::vector<std::string> ids;
+    for (const MetaStoryData& story : GameSettings::Instance().MetaStories()) {
+        if (story.PreStoryStep().Type() == MetaStoryStepType::Action)
+            ids.push_back(story.PreStoryStep().Id());
+        for (const MetaStoryStepData& step : story.StorySteps())
+            if (step.Type() == MetaStoryStepType::Action) ids.push_back(step.Id());
+    }
+    EXPECT_EQ(ids.size(), 44u);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(ComponentRegistry::Find(id), nullptr);
+        const auto* scene = Resources::Load<ScenarioBehaviour>("Scenarios/" + id);
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(ComponentRegistry::FindFor(*scene), nullptr);
+        EXPECT_EQ(ComponentRegistry::FindFor(*scene)->name, id);
+    }
 }
 
 // Skipped, each of the story's own skippable scenes frames its chosen mark and puts the cast on its end
