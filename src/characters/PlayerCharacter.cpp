@@ -67,15 +67,18 @@ void PlayerCharacter::Awake() {
     BaseCharacter::Awake();
     // Nothing is carried yet.
     if (_mopCollider) _mopCollider->SetEnabled(false);
-    SubscribeToStick();
+    // A hero shown in an interface view (the look shop's) only wears looks: it neither takes the stick
+    // from the playing hero nor takes objects.
+    if (!_isUIPlayer) SubscribeToStick();
 
     engine::Ref<PlayerCharacter> self = this;
     // A scene without these still plays: the hero just cannot take, or cannot be steered.
-    if (ObjectsInteractionsHandler* interactions = ObjectsInteractionsHandler::Instance()) {
+    ObjectsInteractionsHandler* interactions = _isUIPlayer ? nullptr : ObjectsInteractionsHandler::Instance();
+    if (interactions) {
         _subscriptions.take = interactions->ObjectReadyToTake.Subscribe([self] {
             if (self) self->Take();
         });
-    } else {
+    } else if (!_isUIPlayer) {
         engine::Log::Error(gameObject()->name() +
                            ": the hero finds no take interaction in the scene and cannot take anything.");
     }
@@ -91,7 +94,7 @@ void PlayerCharacter::Awake() {
             camera->SetTarget(transform());
             camera->SetArrow(_forceArrowBody.get());
         }
-    } else {
+    } else if (!_isUIPlayer) {
         engine::Log::Error(gameObject()->name() +
                            ": the hero finds no gameplay camera in the scene; the stick cannot steer it.");
     }

@@ -431,6 +431,38 @@ TEST_F(PlayerCharacterTest, WithoutTheTakeRegistryOrTheCameraTheHeroSaysSoAndGet
     }
 }
 
+// The look shop shows a copy of the hero in its own view while the house plays on below it.
+TEST_F(PlayerCharacterTest, AHeroInAnInterfaceViewLeavesTheStickAndTheTakesToThePlayingHero) {
+    Build();
+    hero->gameObject()->SetActive(false);
+    GameObject* copy = Instantiate(*hero->gameObject());
+    hero->gameObject()->SetActive(true);
+    auto* shown = copy->GetComponent<PlayerCharacter>();
+    shown->_isUIPlayer = true;
+    copy->transform()->SetPosition({20, 0, 0});
+    log.Clear();
+    copy->SetActive(true);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(stick->CurrentPlayer(), hero);
+
+    Stick({1, 0});
+    Steps(10);
+    Stick(Vector2::zero());
+    EXPECT_NEAR(hero->transform()->position().x, 1, 0.05f);
+    EXPECT_NEAR(shown->transform()->position().x, 20, 0.01f);
+
+    // Even without a take interaction in its scene it reports nothing missing.
+    Destroy(copy);
+    Destroy(interactions->gameObject());
+    Steps(1);
+    hero->gameObject()->SetActive(false);
+    copy = Instantiate(*hero->gameObject());
+    copy->GetComponent<PlayerCharacter>()->_isUIPlayer = true;
+    log.Clear();
+    copy->SetActive(true);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(PlayerCharacterTest, ALevelThatStartsWithAnObjectHasTheHeroCarryingItUntilTheFirstTap) {
     Build();
     int takes = 0;

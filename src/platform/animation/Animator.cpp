@@ -191,6 +191,8 @@ bool Animator::HasState(int layer, int stateHash) const {
 }
 
 void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer) {
+    // As with parameters: a state asked for before the animator has woken loads its controller.
+    if (!_runtime && !_controller.empty() && !_stepping) SetController(AnimatorController::Load(_controller));
     int destination = HasState(layer, stateHash)
                           ? _runtime->layers()[static_cast<std::size_t>(layer)].FindState(stateHash)
                           : -1;
