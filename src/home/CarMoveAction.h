@@ -5,6 +5,7 @@
 #include "platform/Ref.h"
 #include "platform/Vector.h"
 #include "platform/routines/Routine.h"
+#include "platform/tween/Tween.h"
 
 namespace engine {
 class Transform;
@@ -23,8 +24,13 @@ public:
     engine::Routine RunAway();
 
 private:
+    // Starts a drive of the car, standing at `from`, to `to`; the one still playing (an arrival the scene
+    // stopped half-way, which drives on) is dropped first, so that two never pull the car at once.
+    engine::Tween Drive(engine::Vector3 from, engine::Vector3 to, engine::Ease ease);
+
     engine::Ref<engine::Transform> _car;
     engine::Vector3 _fromPoint;
     engine::Vector3 _toPoint;
     engine::Vector3 _stopPoint;
+    engine::Tween _drive;
 };

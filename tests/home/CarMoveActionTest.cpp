@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/routines/Coroutines.h"
+#include "platform/tween/Tween.h"
 
 using namespace engine;
 
@@ -79,6 +80,14 @@ TEST_F(CarMoveActionTest, ADriveOffStoppedHalfWayStillHidesTheCar) {
     Seconds(1);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(car->position(), kStop);
+
+    // Driven off while a stopped arrival still pulls up: the arrival gives way.
+    StopCoroutine(StartCoroutine(host, drive.RunArrive()));
+    StartCoroutine(host, drive.RunAway());
+    EXPECT_EQ(Tweens::PlayingCount(), 1);
+    Seconds(2 + 2 * kFrame);
+    EXPECT_EQ(car->position(), kTo);
+    EXPECT_FALSE(Shown());
 }
 
 TEST_F(CarMoveActionTest, NoSpeedArrivesAtOnceAndAGoneCarEndsTheDrive) {

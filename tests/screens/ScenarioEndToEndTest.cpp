@@ -21,6 +21,7 @@
 #include "home/CarMoveAction.h"
 #include "home/CommonActions.h"
 #include "home/DialogActionExtensions.h"
+#include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
 #include "home/PlayerCharacterActions.h"
 #include "home/ScenarioBehaviour.h"
@@ -128,62 +129,95 @@ protected:
     void Seconds(float seconds) {
         testing_support::Frames(*game, static_cast<int>(seconds / testing_support::kFrame + 0.5f));
     }
-    // Plays until the scene reaches `step`, at most `limit` seconds.
-    bool PlayUntil(const Journal& journal, const std::string& step, float limit = 30) {
-        for (float t = 0; t < limit; t += testing_support::kFrame) {
+    // Plays until the scene reaches `step`, at most `limit` seconds; with `pageDialogs` a dialog on the
+    // way is paged on by a tap each second.
+    bool PlayUntil(const Journal& journal, const std::string& step, float limit = 30,
+                   bool pageDialogs = false) {
+        for (int frame = 1; frame < static_cast<int>(limit / testing_support::kFrame); ++frame) {
             if (!journal.empty() && journal.back() == step) return true;
-            testing_support::Frames(*game);
+            const bool paging =
+                pageDialogs && frame % 60 == 0 && UIScreenLayout::FindScreen<MetaStoryScreen>();
+            paging ? TapTheMiddle() : testing_support::Frames(*game);
         }
         return false;
     }
     void TapTheMiddle() { testing_support::Tap(*game, {540, 960}); }
+
+    // The home's registry, runner and hero, and a floating button over the taxi's parking place.
+    void FindTheCast() {
+        objects = HomeLevelObjects::Current();
+        ASSERT_TRUE(objects);
+        runner = objects->ScenariosManager();
+        ASSERT_TRUE(runner);
+        hero = objects->PlayerCharacter();
+        ASSERT_TRUE(hero);
+        ASSERT_NE(objects->Taxi(), nullptr);
+        GameObject* point = GameObject::Create("ButtonPoint");
+        point->transform()->SetPosition(objects->SecondLaneRoadParkingPoint());
+        point->SetActive(false);
+        holder = point->AddComponent<ScenarioSimpleButtonHolder>();
+        holder->_buttonTemplate = Resources::Load<ScenarioSimpleButton>("Interface/ScenarioSimpleButton");
+        holder->_hideOnAwake = true;
+        point->SetActive(true);
+    }
+    // A short path in the living room from where the hero stands, at its height.
+    EveryActionScene* MakeScene() {
+        const Vector3 start = hero->transform()->position();
+        auto* scene = GameObject::Create("EveryActionScene")->AddComponent<EveryActionScene>();
+        scene->marks.path = {start + Vector3(0.8f, 0, 0), start + Vector3(0.8f, 0, 0.8f)};
+        scene->marks.facing = Vector3(0, 0, -1);
+        scene->marks.cameraPoint = objects->SecondLaneRoadParkingPoint();
+        scene->marks.button = holder;
+        return scene;
+    }
+
+    // What a scene must leave as it found it.
+    struct HomeState {
+        bool touch;
+        bool hudTouch;
+        bool follow;
+        Transform* target;
+        float speed;
+    };
+    void ExpectAsBefore(const HomeState& before) const {
+        const HomeState now = State();
+        EXPECT_EQ(now.touch, before.touch) << "touch";
+        EXPECT_EQ(now.hudTouch, before.hudTouch) << "the home interface's touch (the overlay's blocker)";
+        EXPECT_EQ(now.follow, before.follow) << "the camera's follow";
+        EXPECT_EQ(now.target, before.target) << "the camera's target";
+        EXPECT_EQ(now.speed, before.speed) << "the hero's speed";
+    }
+    HomeState State() const {
+        return {runner->IsTouchEnabled(), objects->IsLevelHudTouchEnabled(), runner->IsCameraFollows(),
+                runner->CameraTarget(), hero->DefaultVelocity()};
+    }
 
     testing_support::TempFolder folder;
     SettingsInstance settings{AuthoredSettings()};
     std::unique_ptr<Engine> game = std::make_unique<Engine>();
     testing_support::MainScene main;
     Ref<GameState> session;
+    Ref<HomeLevelObjects> objects;
+    Ref<ScenariosManager> runner;
+    Ref<PlayerCharacter> hero;
+    Ref<ScenarioSimpleButtonHolder> holder;
 };
 
 TEST_F(ScenarioEndToEndTest, ASceneOfEveryActionPlaysThroughAndLeavesTheHomeAsItFoundIt) {
     LoadHome();
-    HomeLevelObjects* objects = HomeLevelObjects::Current();
-    ASSERT_NE(objects, nullptr);
-    ScenariosManager* runner = objects->ScenariosManager();
-    ASSERT_NE(runner, nullptr);
-    PlayerCharacter* hero = objects->PlayerCharacter();
-    ASSERT_NE(hero, nullptr);
-    ASSERT_NE(objects->Taxi(), nullptr);
+    FindTheCast();
     GameplayCamera* camera = GameplayCamera::Instance();
     ASSERT_NE(camera, nullptr);
+    const HomeState before = State();
+    ASSERT_TRUE(before.touch && before.hudTouch && before.follow);
+    ASSERT_EQ(before.target, hero->transform()) << "the home's camera follows the hero";
+    ASSERT_NE(before.speed, ScenarioBehaviour::CharactersSpeed) << "so that the walk's own speed would show";
 
-    const bool touch = runner->IsTouchEnabled();
-    const bool follow = runner->IsCameraFollows();
-    Transform* const target = runner->CameraTarget();
-    const float speed = hero->DefaultVelocity();
-    ASSERT_TRUE(touch);
-    ASSERT_TRUE(follow);
-    ASSERT_EQ(target, hero->transform()) << "the home's camera follows the hero";
-    ASSERT_NE(speed, ScenarioBehaviour::CharactersSpeed) << "so that the walk's own speed would show";
-
-    // A short path in the living room, at the hero's height, and a button over the hero's start.
-    const Vector3 start = hero->transform()->position();
-    auto* scene = GameObject::Create("EveryActionScene")->AddComponent<EveryActionScene>();
-    scene->marks.path = {start + Vector3(0.8f, 0, 0), start + Vector3(0.8f, 0, 0.8f)};
-    scene->marks.facing = Vector3(0, 0, -1);
-    scene->marks.cameraPoint = objects->SecondLaneRoadParkingPoint();
-    GameObject* point = GameObject::Create("ButtonPoint");
-    point->transform()->SetPosition(objects->SecondLaneRoadParkingPoint());
-    point->SetActive(false);
-    auto* holder = point->AddComponent<ScenarioSimpleButtonHolder>();
-    holder->_buttonTemplate = Resources::Load<ScenarioSimpleButton>("Interface/ScenarioSimpleButton");
-    holder->_hideOnAwake = true;
-    point->SetActive(true);
-    scene->marks.button = holder;
+    EveryActionScene* scene = MakeScene();
     std::shared_ptr<Journal> journal = scene->journal;
 
     int calls = 0;
-    runner->RunScenario(scene, [&] { ++calls; });
+    runner->RunScenario(static_cast<IScenario*>(scene), [&] { ++calls; });
     EXPECT_FALSE(runner->IsTouchEnabled());
 
     // The walk, with the camera following the hero meanwhile, then the turn.
@@ -211,7 +245,9 @@ TEST_F(ScenarioEndToEndTest, ASceneOfEveryActionPlaysThroughAndLeavesTheHomeAsIt
     ASSERT_TRUE(PlayUntil(*journal, "talk"));
     EXPECT_FALSE(objects->Taxi()->gameObject()->activeSelf());
 
-    // Two lines: a tap completes each one's typing, the next goes on; the last closes the dialog.
+    // Two lines, each typed out before its tap: a tap goes on, the last one closes the dialog; the
+    // girl's line brings the girl, who did not live here yet.
+    ASSERT_EQ(HomeHandler::Instance()->Characters().size(), 1u);
     Seconds(1);
     MetaStoryScreen* dialog = UIScreenLayout::FindScreen<MetaStoryScreen>();
     ASSERT_NE(dialog, nullptr);
@@ -223,6 +259,7 @@ TEST_F(ScenarioEndToEndTest, ASceneOfEveryActionPlaysThroughAndLeavesTheHomeAsIt
     }
     ASSERT_EQ(journal->back(), "button");
     EXPECT_EQ(taps, 2) << "each line was typed out by the time of its tap";
+    EXPECT_EQ(HomeHandler::Instance()->Characters().size(), 2u);
     EXPECT_EQ(UIScreenLayout::FindScreen<MetaStoryScreen>(), nullptr);
 
     // The floating button, alone above the overlay's blocker, waits for its tap.
@@ -236,12 +273,49 @@ TEST_F(ScenarioEndToEndTest, ASceneOfEveryActionPlaysThroughAndLeavesTheHomeAsIt
 
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(runner->IsRunning());
-    EXPECT_EQ(runner->IsTouchEnabled(), touch);
-    EXPECT_TRUE(objects->IsLevelHudTouchEnabled());
-    EXPECT_EQ(runner->IsCameraFollows(), follow);
-    EXPECT_EQ(runner->CameraTarget(), target);
-    EXPECT_EQ(hero->DefaultVelocity(), speed);
+    ExpectAsBefore(before);
     EXPECT_FALSE(holder->Button()->Visible()) << "hidden again, as the scene found it";
+}
+
+TEST_F(ScenarioEndToEndTest, ASceneStoppedInAnyActionLeavesTheHomeAsItFoundIt) {
+    LoadHome();
+    FindTheCast();
+    const HomeState before = State();
+    struct Case {
+        const char* step;
+        float into;  // seconds into the step
+    };
+    const Case cases[] = {
+        {"walk", 0.2f}, {"glide", 0.05f}, {"taxi leaves", 0.3f}, {"talk", 1}, {"button", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        EveryActionScene* scene = MakeScene();
+        std::shared_ptr<Journal> journal = scene->journal;
+        int calls = 0;
+        runner->RunScenario(static_cast<IScenario*>(scene), [&] { ++calls; });
+        ASSERT_TRUE(PlayUntil(*journal, c.step, 30, true));
+        Seconds(c.into);
+        ASSERT_EQ(journal->back(), c.step) << "still in the step when stopped";
+        runner->StopCurrentScenario();
+        EXPECT_EQ(calls, 1);
+        ExpectAsBefore(before);
+
+        const Vector3 stoppedAt = hero->transform()->position();
+        Seconds(0.5f);
+        EXPECT_LT((hero->transform()->position() - stoppedAt).magnitude(), 0.05f) << "the hero stands still";
+        EXPECT_FALSE(objects->Taxi()->gameObject()->activeSelf()) << "no taxi is left on the street";
+        EXPECT_FALSE(holder->Button()->Visible());
+        // The dialog stays open until the player closes it, with touch on as the home had it.
+        if (UIScreenLayout::FindScreen<MetaStoryScreen>()) {
+            EXPECT_STREQ(c.step, "talk");
+            for (int tap = 0; tap < 4 && UIScreenLayout::FindScreen<MetaStoryScreen>(); ++tap) {
+                TapTheMiddle();
+                Seconds(1);
+            }
+            EXPECT_EQ(UIScreenLayout::FindScreen<MetaStoryScreen>(), nullptr);
+        }
+        ExpectAsBefore(before);
+    }
 }
 
 }  // namespace

@@ -16,9 +16,6 @@
 #include "home/IGirlTransformScenario.h"
 #include "home/IPlayerTransformScenario.h"
 #include "home/ISkippable.h"
-#include "home/scenarios/AlertOutroScenario.h"
-#include "home/scenarios/IntroScenario.h"
-#include "home/scenarios/OutroScenario.h"
 #include "platform/Log.h"
 #include "platform/Quaternion.h"
 #include "platform/navigation/NavMesh.h"
@@ -96,7 +93,7 @@ TEST_F(ScenarioKindsTest, AnIntroWalksTheCastToItsMarksTurnsThemWaitsHalfASecond
     ASSERT_TRUE(arrived && turned);
     EXPECT_GT(*arrived, 1.0f) << "they walked there";
     EXPECT_LE(*arrived, *turned);
-    EXPECT_NEAR(dialogs->shown[0].opened - *turned, IntroScenario::PauseSeconds, 2.5f * kFrame);
+    EXPECT_NEAR(dialogs->shown[0].opened - *turned, 0.5f, 2.5f * kFrame);
     EXPECT_EQ(Texts(dialogs->shown[0].lines), (std::vector<std::string>{"Hero: Look!", "Girl: Nice."}));
     EXPECT_TRUE(Facing(Hero()->transform(), heroMark));
     EXPECT_TRUE(Facing(Girl()->transform(), girlMark));
@@ -123,7 +120,7 @@ TEST_F(ScenarioKindsTest, AnIntroWhoseCastStandsOnItsMarksStillTurnsWaitsAndSpea
     const float start = Time::time();
     ASSERT_TRUE(Until([&] { return dialogs->IsOpen(); }, 5));
     // Half a turn at the turning rate, then the pause.
-    EXPECT_NEAR(dialogs->shown[0].opened - start, 180.0f / 300 + IntroScenario::PauseSeconds, 4 * kFrame);
+    EXPECT_NEAR(dialogs->shown[0].opened - start, 180.0f / 300 + 0.5f, 4 * kFrame);
     EXPECT_TRUE(Facing(Hero()->transform(), heroMark));
     EXPECT_FALSE(Objects()->FireplaceSmokeFx()->activeSelf()) << "the smoke starts once they have spoken";
     dialogs->Close();
@@ -137,11 +134,11 @@ TEST_F(ScenarioKindsTest, AnOutroPausesTwoAndAHalfSecondsPutsTheHeroAtEaseAndSpe
     Hero()->SetFullBodyAnimation(BaseCharacter::FullBodyAnimationType::Gesture_Happy);
     Play(Step("S01_03_FlowersPresent_Outro", R"([{"_message": "Lovely.", "_speaker": 2}])"));
     const float start = Time::time();
-    Seconds(OutroScenario::PauseSeconds - 3 * kFrame);
+    Seconds(2.5f - 3 * kFrame);
     EXPECT_TRUE(dialogs->shown.empty());
     EXPECT_EQ(Hero()->CurrentFullBodyAnimation(), BaseCharacter::FullBodyAnimationType::Gesture_Happy);
     ASSERT_TRUE(Until([&] { return dialogs->IsOpen(); }, 0.2f));
-    EXPECT_NEAR(dialogs->shown[0].opened - start, OutroScenario::PauseSeconds, 1.5f * kFrame);
+    EXPECT_NEAR(dialogs->shown[0].opened - start, 2.5f, 1.5f * kFrame);
     EXPECT_EQ(Hero()->CurrentFullBodyAnimation(), BaseCharacter::FullBodyAnimationType::Normal);
     EXPECT_EQ(Texts(dialogs->shown[0].lines), std::vector<std::string>{"Girl: Lovely."});
     dialogs->Close();
@@ -159,10 +156,10 @@ TEST_F(ScenarioKindsTest, AnAlertOutroPoofsAtThePropPlusItsOffsetHidesItAndSpeak
     EXPECT_LT(Vector3::Distance(LastPuffPosition(), fire->transform()->position() + Vector3{0, 1.25f, 0}),
               1e-4f);
     EXPECT_FALSE(fire->activeSelf());
-    Seconds(AlertOutroScenario::PauseSeconds - 2 * kFrame);
+    Seconds(0.5f - 2 * kFrame);
     EXPECT_TRUE(dialogs->shown.empty());
     ASSERT_TRUE(Until([&] { return dialogs->IsOpen(); }, 0.2f));
-    EXPECT_NEAR(dialogs->shown[0].opened - start, AlertOutroScenario::PauseSeconds, 1.5f * kFrame);
+    EXPECT_NEAR(dialogs->shown[0].opened - start, 0.5f, 1.5f * kFrame);
     EXPECT_EQ(Texts(dialogs->shown[0].lines), (std::vector<std::string>{"Hero: Look!", "Girl: Nice."}));
     dialogs->Close();
     Frame();
@@ -330,6 +327,18 @@ std::vector<Member> Members() {
     return members;
 }
 
+// The marks a member reads off its template, by its kind and fields; the others read none.
+std::vector<std::string> Marks(const std::string& id) {
+    if (id == "S01_07_BathroomAccident_Intro")
+        return {"_heroMoveStartPoint", "_heroMoveTargetPoint", "_girlMoveTargetPoint"};
+    if (id == "S01_20_Fireplace_Intro" || id == "S01_21_Blackout_Intro")
+        return {"_heroTargetPoint", "_girlTargetPoint"};
+    if (id.ends_with("_Intro"))
+        return {"_heroMoveStartPoint", "_heroMoveTargetPoint", "_girlMoveStartPoint", "_girlMoveTargetPoint"};
+    if (id.starts_with("R_Unlock_")) return {"_heroMoveTargetPoint", "_girlMoveTargetPoint"};
+    return {};
+}
+
 GameObject* Prop(const std::string& field) {
     HomeLevelObjects* objects = HomeLevelObjects::Current();
     const std::map<std::string, GameObject*> props{
@@ -366,6 +375,7 @@ TEST_F(ScenarioKindsTest, EachMemberChangesOnlyWhatItsRowSays) {
         if (girl) {
             EXPECT_EQ(girl->GetGirlTransform()->parent(), scene->transform());
         }
+        EXPECT_EQ(scene->RequiredMarks(), Marks(member.id));
         std::vector<std::string> declared = scene->RequiredLevelObjects();
         std::vector<std::string> touched;
         for (const auto& [field, state] : member.props) touched.push_back(field);
