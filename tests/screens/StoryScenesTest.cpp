@@ -352,6 +352,23 @@ TEST_F(StoryScenesTest, TheCatIsPlacedWhenItsStoryOpensTheVisit) {
         1e-3f);
 }
 
+// Stopped half-way (another scene started, say), the opening gives the hidden hero back and the girl's
+// arrival puts the yard's fence up again.
+TEST_F(StoryScenesTest, AStoppedScenePutsBackWhatItHidForItsOwnSteps) {
+    LoadHome(MetaStoryType::None);
+    Runner()->RunScenario(Step("S01_01_Dream_Intro"), nullptr);
+    Seconds(1);
+    EXPECT_FALSE(Objects()->PlayerCharacter()->gameObject()->activeSelf());
+    Runner()->StopCurrentScenario();
+    EXPECT_TRUE(Objects()->PlayerCharacter()->gameObject()->activeSelf());
+
+    Runner()->RunScenario(Step("S01_02_GirlArriving"), nullptr);
+    ASSERT_TRUE(Until([&] { return !Objects()->LevelColliders()->activeSelf(); }, 20));
+    Seconds(1);
+    Runner()->StopCurrentScenario();
+    EXPECT_TRUE(Objects()->LevelColliders()->activeSelf());
+}
+
 // A mark or a home object missing while a scene plays is logged and its action skipped; the scene
 // goes on to its end instead of taking the home down.
 TEST_F(StoryScenesTest, AMissingMarkOrHomeObjectIsLoggedAndItsActionSkipped) {

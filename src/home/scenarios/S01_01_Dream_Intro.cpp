@@ -5,6 +5,7 @@
 #include "characters/PlayerCharacter.h"
 #include "foundation/GameSettings.h"
 #include "foundation/GameStatistics.h"
+#include "foundation/RestoreOnExit.h"
 #include "home/CameraActions.h"
 #include "home/CarMoveAction.h"
 #include "home/DialogActionExtensions.h"
@@ -49,6 +50,13 @@ const PaidProductEcomomyDescriptor* EconomyEntry(const std::string& id) {
 engine::Routine Play(engine::Ref<S01_01_Dream_Intro> self) {
     HomeLevelObjects* objects = self->LevelObjects();
     if (!IsSceneObjectPresent(*self, objects, "the home scene's registry")) co_return;
+    // The hero, hidden since the scene was made, gets out of the car in step 3; a scene stopped before
+    // that still gives him back.
+    engine::Ref<engine::GameObject> heroObject =
+        objects->PlayerCharacter() ? objects->PlayerCharacter()->gameObject() : nullptr;
+    RestoreOnExit heroBack([heroObject] {
+        if (heroObject) heroObject->SetActive(true);
+    });
     engine::Ref<engine::GameObject> car = objects->Car();
     if (IsSceneObjectPresent(*self, car.get(), "the car"))
         car->transform()->SetPosition(objects->FirstLaneRoadUpPoint());
@@ -77,7 +85,7 @@ engine::Routine Play(engine::Ref<S01_01_Dream_Intro> self) {
             PlayerCharacterActions::SetPlayerCharacterPosition(
                 runner, car->transform()->position() + engine::Vector3(1.4f, 0, 0));
         PlayerCharacterActions::SetPlayerCharacterRotation(runner, engine::Vector3(-1, 0, 0));
-        hero->gameObject()->SetActive(true);
+        heroBack.Run();
     }
     co_yield engine::WaitForGameSeconds(0.5f);
     if (!self) co_return;
