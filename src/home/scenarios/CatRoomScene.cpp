@@ -1,19 +1,22 @@
 #include "home/scenarios/CatRoomScene.h"
 
-#include "foundation/WaitForCoroutines.h"
+#include <string>
+
 #include "home/DialogActionExtensions.h"
 #include "home/ScenarioBehaviour.h"
+#include "home/ScenariosManager.h"
+#include "home/scenarios/CastToMarks.h"
 #include "home/scenarios/ScenarioSteps.h"
+#include "platform/GameObject.h"
 #include "platform/Transform.h"
 
 engine::Routine CatRoomScene::Play(engine::Ref<ScenarioBehaviour> scene, Marks marks,
                                    std::vector<MetaDialogMessage> lines) {
     ScenarioSteps::PlaceCat(*scene, marks.cat.get(), "_catSpawnPoint");
-    co_yield WaitForCoroutines(ScenarioSteps::HeroTo(*scene, marks.hero.get(), "_heroSpawnPoint", true),
-                               ScenarioSteps::GirlTo(*scene, marks.girl.get(), "_girlSpawnPoint", false));
+    const std::string name = scene->gameObject()->name();
+    co_yield CastToMarks::Walk(scene->ScenariosManager(), marks.hero, marks.girl, name);
     if (!scene) co_return;
-    co_yield WaitForCoroutines(ScenarioSteps::HeroTurn(*scene, marks.hero.get(), "_heroSpawnPoint"),
-                               ScenarioSteps::GirlTurn(*scene, marks.girl.get(), "_girlSpawnPoint"));
+    co_yield CastToMarks::Turn(scene->ScenariosManager(), marks.hero, marks.girl, name);
     if (!scene) co_return;
     co_yield DialogActionExtensions::ShowDialog(scene->ScenariosManager(), std::move(lines));
 }

@@ -1,11 +1,15 @@
 #include "home/scenarios/S01_08_GeneralCat_Intro.h"
 
+#include <string>
+
 #include "foundation/WaitForCoroutines.h"
 #include "foundation/WaitForSequenceCoroutines.h"
 #include "foundation/WayPointsBehaviour.h"
 #include "home/CarMoveAction.h"
 #include "home/DialogActionExtensions.h"
 #include "home/HomeLevelObjects.h"
+#include "home/ScenariosManager.h"
+#include "home/scenarios/CastToMarks.h"
 #include "home/scenarios/MissingSceneObject.h"
 #include "home/scenarios/ScenarioSteps.h"
 #include "platform/GameObject.h"
@@ -30,11 +34,10 @@ std::vector<MetaDialogMessage> LonelyLines() {
 using Steps = ScenarioSteps;
 
 engine::Routine Play(engine::Ref<S01_08_GeneralCat_Intro> self) {
-    co_yield WaitForCoroutines(Steps::HeroTo(*self, self->_heroSpawnPoint.get(), "_heroSpawnPoint", true),
-                               Steps::GirlTo(*self, self->_girlSpawnPoint.get(), "_girlSpawnPoint", false));
+    const std::string name = self->gameObject()->name();
+    co_yield CastToMarks::Walk(self->ScenariosManager(), self->_heroSpawnPoint, self->_girlSpawnPoint, name);
     if (!self) co_return;
-    co_yield WaitForCoroutines(Steps::HeroTurn(*self, self->_heroSpawnPoint.get(), "_heroSpawnPoint"),
-                               Steps::GirlTurn(*self, self->_girlSpawnPoint.get(), "_girlSpawnPoint"));
+    co_yield CastToMarks::Turn(self->ScenariosManager(), self->_heroSpawnPoint, self->_girlSpawnPoint, name);
     if (!self) co_return;
     co_yield DialogActionExtensions::ShowDialog(self->ScenariosManager(), LonelyLines());
     if (!self) co_return;
@@ -86,9 +89,8 @@ engine::Routine S01_08_GeneralCat_Intro::Run() {
 }
 
 void S01_08_GeneralCat_Intro::Skip() {
-    Steps::FrameCamera(*this, _heroMeetingCatTargetPoint.get(), "_heroMeetingCatTargetPoint");
-    Steps::PlaceHero(*this, _heroMeetingCatTargetPoint.get(), "_heroMeetingCatTargetPoint");
-    Steps::PlaceGirl(*this, _girlMeetingCatTargetPoint.get(), "_girlMeetingCatTargetPoint");
+    CastToMarks::Place(ScenariosManager(), _heroMeetingCatTargetPoint.get(), _girlMeetingCatTargetPoint.get(),
+                       gameObject()->name());
 }
 
 }  // namespace Home::GameScenarios::Scenarios

@@ -1,11 +1,16 @@
 #include "home/scenarios/S01_15_StreetCar_Intro.h"
 
+#include <string>
+
 #include "foundation/WaitForCoroutines.h"
 #include "foundation/WaitForSequenceCoroutines.h"
 #include "foundation/WayPointsBehaviour.h"
 #include "home/CommonActions.h"
 #include "home/DialogActionExtensions.h"
+#include "home/ScenariosManager.h"
+#include "home/scenarios/CastToMarks.h"
 #include "home/scenarios/ScenarioSteps.h"
+#include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
@@ -29,11 +34,10 @@ std::vector<MetaDialogMessage> BrokenCarLines() {
 using Steps = ScenarioSteps;
 
 engine::Routine Play(engine::Ref<S01_15_StreetCar_Intro> self) {
-    co_yield WaitForCoroutines(Steps::HeroTo(*self, self->_heroSpawnPoint.get(), "_heroSpawnPoint", true),
-                               Steps::GirlTo(*self, self->_girlSpawnPoint.get(), "_girlSpawnPoint", false));
+    const std::string name = self->gameObject()->name();
+    co_yield CastToMarks::Walk(self->ScenariosManager(), self->_heroSpawnPoint, self->_girlSpawnPoint, name);
     if (!self) co_return;
-    co_yield WaitForCoroutines(Steps::HeroTurn(*self, self->_heroSpawnPoint.get(), "_heroSpawnPoint"),
-                               Steps::GirlTurn(*self, self->_girlSpawnPoint.get(), "_girlSpawnPoint"));
+    co_yield CastToMarks::Turn(self->ScenariosManager(), self->_heroSpawnPoint, self->_girlSpawnPoint, name);
     if (!self) co_return;
     co_yield DialogActionExtensions::ShowDialog(self->ScenariosManager(), BrokenCarLines());
     if (!self) co_return;
@@ -67,9 +71,8 @@ engine::Routine S01_15_StreetCar_Intro::Run() {
 }
 
 void S01_15_StreetCar_Intro::Skip() {
-    Steps::FrameCamera(*this, _heroTargetPoint.get(), "_heroTargetPoint");
-    Steps::PlaceHero(*this, _heroTargetPoint.get(), "_heroTargetPoint");
-    Steps::PlaceGirl(*this, _girlTargetPoint.get(), "_girlTargetPoint");
+    CastToMarks::Place(ScenariosManager(), _heroTargetPoint.get(), _girlTargetPoint.get(),
+                       gameObject()->name());
 }
 
 }  // namespace Home::GameScenarios::Scenarios

@@ -25,18 +25,6 @@ engine::Routine ScenarioSteps::Nothing() {
     co_return;
 }
 
-engine::Routine ScenarioSteps::HeroTo(const ScenarioBehaviour& scene, const engine::Transform* mark,
-                                      std::string_view name, bool cameraFollow) {
-    if (!Has(scene, mark, name)) return Nothing();
-    return PlayerCharacterActions::MovePlayerCharacter(scene.ScenariosManager(), mark, kSpeed, cameraFollow);
-}
-
-engine::Routine ScenarioSteps::GirlTo(const ScenarioBehaviour& scene, const engine::Transform* mark,
-                                      std::string_view name, bool cameraFollow) {
-    if (!Has(scene, mark, name)) return Nothing();
-    return GirlCharacterActions::MoveGirlCharacter(scene.ScenariosManager(), mark, kSpeed, cameraFollow);
-}
-
 engine::Routine ScenarioSteps::HeroAlong(const ScenarioBehaviour& scene, const WayPointsBehaviour* path,
                                          std::string_view name, bool cameraFollow) {
     if (!Has(scene, path, name)) return Nothing();

@@ -1,6 +1,6 @@
 #pragma once
 // The steps the scripted scenes of the cast are made of, each on one of the scene's own marks: walk
-// to it, walk along a path, turn to its rotation, stand on it, frame it with the camera. A step whose
+// along a path, turn to its rotation, stand on it, frame it with the camera. A step whose
 // mark is missing says so (see MissingSceneObject.h) and is skipped: the walk or turn ends at once,
 // the placement does nothing. Marks are read when the step is made.
 #include <string_view>
@@ -20,11 +20,6 @@ public:
     // A step that ends at once.
     static engine::Routine Nothing();
 
-    // Walks along the navigation mesh to the mark's position at the scenes' walking speed.
-    static engine::Routine HeroTo(const ScenarioBehaviour& scene, const engine::Transform* mark,
-                                  std::string_view name, bool cameraFollow);
-    static engine::Routine GirlTo(const ScenarioBehaviour& scene, const engine::Transform* mark,
-                                  std::string_view name, bool cameraFollow);
     // Steers along the path's points; the cat at `speed`, the others at the walking speed.
     static engine::Routine HeroAlong(const ScenarioBehaviour& scene, const WayPointsBehaviour* path,
                                      std::string_view name, bool cameraFollow);
