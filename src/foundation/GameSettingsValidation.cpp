@@ -235,6 +235,26 @@ std::span<const GameSettings::Checks::Rule> GameSettings::Checks::Rules() {
                            engine::json::EnumNameOrNumber(economy[i].Currency()), "is no currency");
              }
          }},
+        // The variant panel sells for bucks or one watched advertisement, or gives away; it has no
+        // button for any other currency.
+        {"house products are priced in bucks, ads or free", "_paidProductEcomomySettings", Authoring,
+         [](Findings& f) {
+             const auto& products = f.settings._paidProductSettings;
+             for (std::size_t i = 0; i < products.size(); ++i) {
+                 const auto& economy = f.settings._paidProductEcomomySettings;
+                 auto entry = std::find_if(economy.begin(), economy.end(), [&](const auto& candidate) {
+                     return candidate.Id() == products[i].Id();
+                 });
+                 // A product without an entry is the next rule's concern.
+                 if (entry == economy.end()) continue;
+                 ::CurrencyType currency = entry->CurrencyType(false);
+                 if (currency != ::CurrencyType::Bucks && currency != ::CurrencyType::Ads &&
+                     currency != ::CurrencyType::Free)
+                     f.Add(At("_paidProductSettings", i) + "._id", Quoted(products[i].Id()),
+                           "is priced in " + engine::json::EnumNameOrNumber(currency) +
+                               ": house products cost bucks, ads or nothing");
+             }
+         }},
         {"every house product has a price", "_paidProductEcomomySettings", Authoring,
          [](Findings& f) {
              const auto& products = f.settings._paidProductSettings;

@@ -45,13 +45,6 @@ int StartMoney() {
     return GameSettings::Instance().EconomySettings().StartMoney();
 }
 
-// Variants that may be paid with an advertisement cost one while the remote game block says so; the
-// block's default holds until the SDK is ready.
-bool ThirdHomeItemForAds() {
-    const engine::ZeloKitGameConfig* config = engine::ZeloKit::gameConfig();
-    return config ? config->IsThirdHomeItemForAds() : engine::ZeloKitGameConfig().IsThirdHomeItemForAds();
-}
-
 // The economy entry of a variant sold for bucks; null for other currencies and for a variant
 // without an entry, which is not for sale.
 const PaidProductEcomomyDescriptor* BucksPrice(const PaidProductDescriptor& variant,
@@ -321,6 +314,11 @@ std::vector<PaidProductDescriptor> GameStatistics::NotPaidProductsByType(HousePa
     std::erase_if(variants,
                   [this](const PaidProductDescriptor& variant) { return IsProductPaid(variant.Id()); });
     return variants;
+}
+
+bool GameStatistics::ThirdHomeItemForAds() {
+    const engine::ZeloKitGameConfig* config = engine::ZeloKit::gameConfig();
+    return config ? config->IsThirdHomeItemForAds() : engine::ZeloKitGameConfig().IsThirdHomeItemForAds();
 }
 
 bool GameStatistics::IsLackOfMoneyToBuyAtLeastOneProduct(HousePartSetType setType) {

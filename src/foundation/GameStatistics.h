@@ -95,6 +95,9 @@ public:
     std::vector<PaidProductDescriptor> NotPaidProductsByType(HousePartSetType setType);
     // Some unpaid variant of the set priced in bucks costs more than the balance.
     bool IsLackOfMoneyToBuyAtLeastOneProduct(HousePartSetType setType);
+    // Variants that may be paid with an advertisement cost one while the remote game block says so;
+    // the block's default holds until the SDK is ready.
+    static bool ThirdHomeItemForAds();
     // How many house product variants `amount` could buy now, walking each room's order up to the end
     // of the pair of positions where the first set not yet bought stands.
     int GetNewAvailableProductsCount(int amount);

@@ -16,6 +16,7 @@
 #include "home/IGirlTransformScenario.h"
 #include "home/IPlayerTransformScenario.h"
 #include "home/ISkippable.h"
+#include "home/scenarios/StartMarksIntroScenario.h"
 #include "platform/Log.h"
 #include "platform/Quaternion.h"
 #include "platform/navigation/NavMesh.h"
@@ -213,6 +214,35 @@ TEST_F(ScenarioKindsTest, ARoomUnlockWalksAndTurnsTheCastThenOpensTheRoomAndOnly
     EXPECT_NEAR(dialogs->shown[0].opened - *puffed, 0.5f, 2.5f * kFrame);
     EXPECT_TRUE(kitchen->IsUnlocked());
     EXPECT_EQ(dialogs->shown[0].lines.size(), 2u);
+    dialogs->Close();
+    Frame();
+    EXPECT_TRUE(ended);
+}
+
+// A template that lost a mark, or a home without the prop, costs the scene that one action, said in
+// the log, and the scene plays on to its lines.
+TEST_F(ScenarioKindsTest, AMissingMarkOrPropIsLoggedAndItsActionSkipped) {
+    LoadHome();
+    LogCapture log;
+    auto* intro = Runner()->LoadScenario<StartMarksIntroScenario>("Scenarios/S01_03_FlowersPresent_Intro");
+    ASSERT_NE(intro, nullptr);
+    intro->_heroMoveTargetPoint = nullptr;
+    intro->SetMetaDialogMessages({MetaDialogMessage::CreateDialogMessage(CharacterType::Hero, "Here.")});
+    const Vector3 heroAt = Hero()->transform()->position();
+    Runner()->RunScenario(intro, [this] { ended = true; });
+    ASSERT_TRUE(Until([&] { return dialogs->IsOpen(); }, 20));
+    EXPECT_GE(log.Count(LogLevel::Warning, "S01_03_FlowersPresent_Intro"), 1);
+    EXPECT_LT(Vector3::Distance(Hero()->transform()->position(), heroAt), 0.1f) << "the hero stays put";
+    EXPECT_TRUE(On(Girl()->transform(), Mark("S01_03_FlowersPresent_Intro", "GirlMoveTargetPoint")));
+    dialogs->Close();
+    ASSERT_TRUE(Until([&] { return ended; }, 1));
+
+    log.Clear();
+    Objects()->_fireAlert = nullptr;
+    Play(Step("S01_10_FireAlert_Outro", kTwoLines));
+    EXPECT_EQ(Puffs(), 0);
+    EXPECT_GE(log.Count(LogLevel::Warning, "_fireAlert"), 1);
+    ASSERT_TRUE(Until([&] { return dialogs->IsOpen(); }, 1));
     dialogs->Close();
     Frame();
     EXPECT_TRUE(ended);

@@ -21,7 +21,6 @@ public:
     RoomUnlockScenario(RoomType room, std::string girlLine, std::string heroLine)
         : _room(room), _girlLine(std::move(girlLine)), _heroLine(std::move(heroLine)) {}
 
-    RoomType Room() const { return _room; }
     engine::Routine Run() override;
 
     static void Describe(engine::json::Members<RoomUnlockScenario>& m) {
