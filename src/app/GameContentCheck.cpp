@@ -7,6 +7,7 @@
 #include "debug/CheatPanelContentCheck.h"
 #include "foundation/GameSettings.h"
 #include "home/HomeSceneContentCheck.h"
+#include "home/ScenarioTemplatesContentCheck.h"
 #include "level/CarryingContentCheck.h"
 #include "level/CollectContentCheck.h"
 #include "level/DestructionContentCheck.h"
@@ -74,6 +75,8 @@ GameContentReport CheckGameContent() {
             report.errors.push_back(error);
         for (const engine::ContentError& error : CheckUI3DItems(*settings)) report.errors.push_back(error);
         for (const engine::ContentError& error : CheckHomeScene(*settings)) report.errors.push_back(error);
+        for (const engine::ContentError& error : CheckScenarioTemplates(*settings))
+            report.errors.push_back(error);
     }
     return report;
 }

@@ -13,6 +13,7 @@
 #include "home/HouseRoomsUIHandler.h"
 #include "home/Meta.h"
 #include "home/MetaStory.h"
+#include "home/ScenariosManager.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -25,6 +26,18 @@
 #include "platform/json/ValueTraits.h"
 
 HOUSEDAYS_COMPONENT(HomeHandler);
+
+namespace {
+
+// The story's scenes walk the hero through the yard's gate (he first arrives that way); only the
+// player walking out leaves home.
+bool IsSceneScripted() {
+    HomeLevelObjects* objects = HomeLevelObjects::Current();
+    const ScenariosManager* runner = objects ? objects->ScenariosManager() : nullptr;
+    return runner && runner->IsRunning();
+}
+
+}  // namespace
 
 void HomeHandler::Describe(engine::json::Members<HomeHandler>& m) {
     m.Field("_characters", &HomeHandler::_characters)
@@ -97,7 +110,7 @@ void HomeHandler::Awake() {
     if (_houseEntrance) {
         engine::Ref<HomeHandler> self = this;
         _entranceEntered = _houseEntrance->OnEntered.Subscribe([self] {
-            if (self) self->OnLeftHome();
+            if (self && !IsSceneScripted()) self->OnLeftHome();
         });
     }
 }

@@ -101,6 +101,21 @@ expect "sed -i 's|{\"name\": \"ScenariosManager\", \"components\"|{\"name\": \"S
   "scenes/HomeScreen.json: ScenariosManager: ScenariosManager: the scenario runner must sit at the origin, unrotated, at unit scale"
 expect "sed -i '/{\"name\": \"HomeHandler\"/d' scenes/HomeScreen.json" \
   "scenes/HomeScreen.json: HomeHandler: the home scene needs exactly one HomeHandler, and has 0"
+# The story's scenes: every action and pre-story step has a template with a scene class, the marks the
+# class reads and the home objects it acts on are set, the toilet's path has a point, and no story asks
+# for two purchases in a row.
+expect "rm prefabs/Scenarios/S01_06_Toilet.json" \
+  "prefabs/Scenarios/S01_06_Toilet.json: a story step plays the scene 'S01_06_Toilet', which has no template"
+expect "echo '{\"root\": {\"name\": \"S01_06_Toilet\"}}' > prefabs/Scenarios/S01_06_Toilet.json" \
+  "prefabs/Scenarios/S01_06_Toilet.json: S01_06_Toilet: the template's root holds no scene class to play"
+expect "sed -i 's|\"_roomPoint\": \"S01_01_Dream_Outro/RoomPoint\"|\"_roomPoint\": null|' prefabs/Scenarios/S01_01_Dream_Outro.json" \
+  "prefabs/Scenarios/S01_01_Dream_Outro.json: S01_01_Dream_Outro: S01_01_Dream_Outro._roomPoint: the scene reads this mark, and it is not set"
+expect "sed -i 's|\"_taxi\": \"Street/Taxi\"|\"_taxi\": null|' scenes/HomeScreen.json" \
+  "scenes/HomeScreen.json: HomeLevelObjects: HomeLevelObjects._taxi: the scene S01_02_GirlArriving acts on it, and it is not set"
+expect "python3 -c 'import json; p=\"prefabs/Scenarios/S01_06_Toilet.json\"; d=json.load(open(p)); d[\"root\"][\"children\"][0][\"components\"][0][\"fields\"][\"_points\"]=[]; json.dump(d, open(p, \"w\"))'" \
+  "prefabs/Scenarios/S01_06_Toilet.json: S01_06_Toilet: S01_06_Toilet._way: the hero's path has no point to walk to"
+expect "python3 -c 'import json; p=\"settings/GameSettings.json\"; d=json.load(open(p)); s=[m for m in d[\"_metaStories\"] if m[\"_storyType\"] == \"Kitchen_Flowers\"][0][\"_storySteps\"]; s.insert(1, dict(s[1])); json.dump(d, open(p, \"w\"))'" \
+  "settings/GameSettings.json: Kitchen_Flowers: _storySteps[2]: a second shop step right after a shop step"
 # The cheat panel is drawn above everything, its palettes have two textures each, its controls are
 # named after their fields.
 expect "sed -i 's|\"_sortingOrder\": 2000|\"_sortingOrder\": 20|' scenes/CheatPanel.json" \

@@ -1,0 +1,46 @@
+#pragma once
+// The wrecked plants: the cat stands by what is left of the old plant, the hero owns up to the
+// problem and the girl goes to find a better one.
+#include <string>
+#include <vector>
+
+#include "home/ICatTransformScenario.h"
+#include "home/IGirlTransformScenario.h"
+#include "home/IPlayerTransformScenario.h"
+#include "home/ISkippable.h"
+#include "home/ScenarioBehaviour.h"
+#include "platform/Ref.h"
+#include "platform/json/Members.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace Home::GameScenarios::Scenarios {
+
+class S01_18_HomeFlowers_Intro : public ScenarioBehaviour,
+                                 public IPlayerTransformScenario,
+                                 public IGirlTransformScenario,
+                                 public ICatTransformScenario,
+                                 public ISkippable {
+public:
+    // Set in the template.
+    // Framed by the camera when the scene is skipped; nothing else reads it.
+    engine::Ref<engine::Transform> _cameraSettings;
+    engine::Ref<engine::Transform> _heroSpawnPoint;
+    engine::Ref<engine::Transform> _girlSpawnPoint;
+    engine::Ref<engine::Transform> _catSpawnPoint;
+
+    engine::Routine Run() override;
+    engine::Transform* GetPlayerTransform() const override { return _heroSpawnPoint.get(); }
+    engine::Transform* GetGirlTransform() const override { return _girlSpawnPoint.get(); }
+    engine::Transform* GetCatTransform() const override { return _catSpawnPoint.get(); }
+    void Skip() override;
+
+    static void Describe(engine::json::Members<S01_18_HomeFlowers_Intro>& m);
+    static std::vector<std::string> RequiredReferences() {
+        return {"_cameraSettings", "_heroSpawnPoint", "_girlSpawnPoint", "_catSpawnPoint"};
+    }
+};
+
+}  // namespace Home::GameScenarios::Scenarios
