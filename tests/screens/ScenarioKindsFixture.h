@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingDialogs.h"
 #include "characters/GirlCharacter.h"
 #include "characters/PlayerCharacter.h"
 #include "foundation/GameDataManager.h"
@@ -62,29 +63,6 @@ public:
     void UpdateMetaBubble(bool) override {}
 
     std::shared_ptr<Meta> meta;
-};
-
-// Remembers each showing's lines and the game time it opened at; closes when told.
-class DialogRecorder : public MetaStoryScreenServices {
-public:
-    struct Shown {
-        std::vector<MetaDialogMessage> lines;
-        float opened = 0;
-    };
-
-    void Show(const MetaStoryStepData& stepData, std::function<void()> closed) override {
-        shown.push_back({stepData.Messages(), engine::Time::time()});
-        _closed = std::move(closed);
-    }
-    bool IsOpen() const { return static_cast<bool>(_closed); }
-    void Close() {
-        if (auto closed = std::exchange(_closed, nullptr)) closed();
-    }
-
-    std::vector<Shown> shown;
-
-private:
-    std::function<void()> _closed;
 };
 
 class ScenarioKindsFixture : public ::testing::Test {
@@ -166,7 +144,7 @@ protected:
     TempFolder folder;
     SettingsInstance settings{AuthoredSettings()};
     std::unique_ptr<engine::Engine> game = std::make_unique<engine::Engine>();
-    std::shared_ptr<DialogRecorder> dialogs = std::make_shared<DialogRecorder>();
+    std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
     VfxFactory* puffs = nullptr;
     engine::Image* shade = nullptr;
 

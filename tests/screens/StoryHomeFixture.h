@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingDialogs.h"
 #include "foundation/GameDataManager.h"
 #include "foundation/GameSettingsSupport.h"
 #include "foundation/GameStatistics.h"
@@ -96,34 +97,6 @@ public:
     std::vector<Run> runs;
     std::vector<MetaStoryType> completed, interrupted;
     std::vector<HousePartSetType> shops;
-};
-
-// Shows nothing: remembers each showing's lines and when it opened, and closes it once a test says
-// so, or by itself `autoClose` seconds after it opened.
-class RecordingDialogs : public MetaStoryScreenServices {
-public:
-    struct Shown {
-        std::vector<MetaDialogMessage> lines;
-        float opened = 0;
-    };
-
-    void Show(const MetaStoryStepData& stepData, std::function<void()> closed) override {
-        shown.push_back({stepData.Messages(), engine::Time::time()});
-        _closed = std::move(closed);
-    }
-    bool IsOpen() const { return static_cast<bool>(_closed); }
-    void Close() {
-        if (auto closed = std::exchange(_closed, nullptr)) closed();
-    }
-    void Tick() {
-        if (autoClose && IsOpen() && engine::Time::time() - shown.back().opened >= *autoClose) Close();
-    }
-
-    std::vector<Shown> shown;
-    std::optional<float> autoClose = 0.3f;
-
-private:
-    std::function<void()> _closed;
 };
 
 // What the game opens the story's dialogs with: the dialog screen itself.
