@@ -163,6 +163,8 @@ void MetaStoryPhoto::ShowPreview() {
 }
 
 void MetaStoryPhoto::HidePreview() {
+    // It closes on the first tap; a second one would start the hide over.
+    if (_button) _button->SetEnabled(false);
     if (_shadow) {
         engine::Tweens::Kill(_shadow.get());
         engine::DOFade(_shadow.get(), 0.0f, kHideStepDuration).SetEase(Ease::OutQuad);

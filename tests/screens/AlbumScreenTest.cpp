@@ -162,6 +162,7 @@ TEST_F(AlbumScreenTest, ACompletedStoryOpensItsPhotoAndAPlaceholderDoesNothing) 
     EXPECT_EQ(preview->_photoGroup->transform()->localScale(), engine::Vector3::one());
 
     Tap(*preview->_button->gameObject());
+    EXPECT_FALSE(preview->_button->enabled()) << "it closes once";
     Seconds(0.3f);
     EXPECT_EQ(ShownPhoto(), nullptr) << "the preview closes on its first tap";
     EXPECT_EQ(closed, 0);
