@@ -276,8 +276,10 @@ TEST_F(ProductSetButtonsTest, ATapOpensThePanelForThePaidButtonThenForTheStoryBu
     EXPECT_FALSE(paid->IsAnyNewProductOfSetWasPurchase());
 
     // A button that is gone leaves the panel's handle readable.
+    Ref<ProductSetSelectButton> metaButton = meta;
     layout->DestroyAllButtons();
     Frames(1);
+    EXPECT_FALSE(metaButton);
     EXPECT_EQ(opened[1]->HouseType(), A);
     EXPECT_TRUE(opened[1]->IsAnyNewProductOfSetWasPurchase());
 }
@@ -297,9 +299,10 @@ TEST_F(ProductSetButtonsTest, TheDayStartDestroysThePaidButtonsAndKeepsTheStoryB
     EXPECT_FALSE(paid);
     EXPECT_TRUE(meta);
 
+    // A button that outlives its layout opens nothing.
     layout.reset();
-    Frames(1);
-    EXPECT_FALSE(meta);
+    meta->ProductButton()->onClick.Raise();
+    EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(ProductSetButtonsTest, AButtonGrowsInWhenShownShrinksAwayWhenHiddenAndComesBackFromThePoolHidden) {
