@@ -224,9 +224,12 @@ TEST_F(ProductSetButtonsTest, TheHerosRoomShowsItsPairAndTheSwitcherShowsEveryBu
 
     home->HouseRoomsHandler().RoomActivated(living, false);
     EXPECT_EQ(Shown(), (std::vector<Set>{}));
-    // In no room the switcher has nothing to switch.
+    // In no room there is no current pair and the switcher has nothing to switch.
+    layout->UpdateActiveProductSetSelectionButtons();
+    EXPECT_EQ(Pair(), std::nullopt);
     layout->SwitchProductSetSelectButtonsState();
     EXPECT_FALSE(layout->IsAvailableElementsBubblesShown());
+    EXPECT_EQ(Shown(), (std::vector<Set>{}));
 }
 
 TEST_F(ProductSetButtonsTest, ARoomWithOnlyStoryButtonsShowsThemOnlyWithTheSwitcher) {
