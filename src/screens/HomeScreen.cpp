@@ -3,13 +3,65 @@
 #include <memory>
 #include <utility>
 
+#include "characters/AIModule.h"
+#include "characters/GirlCharacter.h"
+#include "characters/IPositiveReacting.h"
+#include "characters/ObjectsEmojiHandler.h"
+#include "characters/PlayerCharacter.h"
+#include "foundation/GameSettings.h"
+#include "foundation/GameStatistics.h"
+#include "home/HomeHandler.h"
+#include "home/HomeLevelObjects.h"
+#include "home/Meta.h"
+#include "home/MetaStory.h"
+#include "home/ScenariosManager.h"
+#include "home/UnlockRoomsProgressBar.h"
+#include "level/Confetti.h"
+#include "level/GameState.h"
 #include "level/HomeScreenServices.h"
+#include "level/JoystickServices.h"
+#include "platform/Log.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
+#include "platform/input/Keyboard.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/routines/Waits.h"
+#include "platform/sdk/ZeloKit.h"
+#include "platform/tween/TweenShortcuts.h"
+#include "screens/LookShopScreen.h"
+#include "screens/SkinElementsHandler.h"
+#include "services/AdsHelper.h"
+#include "services/Analytics.h"
+#include "services/SoundPlayer.h"
+#include "ui/BadgeCounter.h"
+#include "ui/ButtonEffect.h"
+#include "ui/HUDManager.h"
 
 HOUSEDAYS_COMPONENT(HomeScreen);
 
+using engine::Ease;
+using Element = HUDManager::HUDElementType;
+
 namespace {
+
+constexpr float kTweenSeconds = 0.2f;
+constexpr float kShowStepSeconds = 0.1f;
+constexpr float kHeartsHeight = 1.7f;
+constexpr float kStoryPhotoDelay = 2.0f;
+constexpr int kDeveloperRoomPoints = 5;
+constexpr const char* kHomeInterstitialPlacement = "ad_interstitial_home";
+
+constexpr Element Combine(std::initializer_list<Element> elements) {
+    int value = 0;
+    for (Element element : elements) value |= static_cast<int>(element);
+    return static_cast<Element>(value);
+}
+// The HUD while the player is at home, without the day text, and while a story plays.
+constexpr Element kHomeElements =
+    Combine({Element::InteractionElements, Element::SettingsButton, Element::PerfectBase, Element::DayText});
+constexpr Element kLeavingElements =
+    Combine({Element::InteractionElements, Element::SettingsButton, Element::PerfectBase});
+constexpr Element kStoryElements = Combine({Element::InteractionElements, Element::SettingsButton});
 
 class HomeScreenOpener : public HomeScreenServices {
 public:
@@ -29,21 +81,388 @@ public:
     return true;
 }();
 
+int CurrentLevelNumber() {
+    return GameStatistics::Instance().GetCurrentLevel().Level();
+}
+
+void ScaleTo(engine::Transform* transform, float scale, Ease ease, bool realTime, const void* owner) {
+    if (transform)
+        engine::DOScale(transform, scale, kTweenSeconds).SetEase(ease).SetUpdate(realTime).SetId(owner);
+}
+
+// Touch input is off while the story photo waits and flies; whatever ends that wait (the flight, no
+// flight, or the screen going away) lets go of this and touch comes back on.
+struct TouchOffWhileAlive {
+    TouchOffWhileAlive() {
+        if (GameState* state = GameState::Instance()) state->SetIsTouchActive(false);
+    }
+    ~TouchOffWhileAlive() {
+        if (GameState* state = GameState::Instance()) state->SetIsTouchActive(true);
+    }
+    TouchOffWhileAlive(const TouchOffWhileAlive&) = delete;
+    TouchOffWhileAlive& operator=(const TouchOffWhileAlive&) = delete;
+};
+
 }  // namespace
 
 void HomeScreen::Describe(engine::json::Members<HomeScreen>& m) {
     DescribeScreen(m);
-    m.Field("_nextDayButton", &HomeScreen::_nextDayButton);
+    m.Field("_buttonsBase", &HomeScreen::_buttonsBase)
+        .Field("_nextDayButton", &HomeScreen::_nextDayButton)
+        .Field("_nextDayButtonEffect", &HomeScreen::_nextDayButtonEffect)
+        .Field("skinElementsHandler", &HomeScreen::skinElementsHandler)
+        .Field("_albumBtn", &HomeScreen::_albumBtn)
+        .Field("_lookShopBtn", &HomeScreen::_lookShopBtn)
+        .Field("_lookBadge", &HomeScreen::_lookBadge)
+        .Field("_nextDayText", &HomeScreen::_nextDayText)
+        .Field("_btnNextDayGroup", &HomeScreen::_btnNextDayGroup)
+        .Field("_touchBlocker", &HomeScreen::_touchBlocker)
+        .Field("_availableElementsSwitcher", &HomeScreen::_availableElementsSwitcher)
+        .Field("_unlockRoomsProgressBar", &HomeScreen::_unlockRoomsProgressBar)
+        .Field("_scenariosManager", &HomeScreen::_scenariosManager)
+        .Field("_confetti", &HomeScreen::_confetti)
+        .Field("_heartParticle", &HomeScreen::_heartParticle);
 }
 
 std::vector<std::string> HomeScreen::RequiredReferences() {
     return {"_nextDayButton"};
 }
 
-void HomeScreen::OnLoaded(std::nullptr_t) {
-    if (!_nextDayButton) {
-        engine::Log::Error("The home screen has no next-day button; the player cannot leave home.");
-        return;
+bool HomeScreen::IsFirstStartCompleted() {
+    return GameStatistics::Instance().IsCompletedMetaStory(MetaStoryType::HouseDreamAndPurchase);
+}
+
+bool HomeScreen::SwitcherOffered() {
+    return CurrentLevelNumber() >= AvailabilityElementsSwitcherMinLevelsCount;
+}
+
+void HomeScreen::Awake() {
+    auto onClick = [this](engine::Button* button, std::function<void()> handler) {
+        if (button) _subscriptions.push_back(button->onClick.Subscribe(std::move(handler)));
+    };
+    onClick(_lookShopBtn.get(), [this] { LookShop(); });
+    onClick(_albumBtn.get(), [this] { Album(); });
+    onClick(_nextDayButton.get(), [this] { NextDay(); });
+    onClick(_touchBlocker.get(), [this] { HideButtonItems(false); });
+    if (skinElementsHandler) {
+        _subscriptions.push_back(skinElementsHandler->OnSomeSkinWasPurchased.Subscribe(
+            [this](bool purchased) { OnSomeSkinWasPurchased(purchased); }));
+        onClick(skinElementsHandler->CloseButton(), [this] { HideButtonItems(false); });
+        skinElementsHandler->SetBonusMoneyButtonEnabled(
+            GameStatistics::Instance().HomeFirstProductWasBought());
     }
-    _nextDay = _nextDayButton->onClick.Subscribe([this] { Close(); });
+    if (_availableElementsSwitcher) _availableElementsSwitcher->gameObject()->SetActive(false);
+    if (_unlockRoomsProgressBar) {
+        _unlockRoomsProgressBar->gameObject()->SetActive(false);
+        _unlockRoomsProgressBar->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
+    }
+    if (HomeHandler* home = HomeHandler::Instance())
+        _leftHome = home->OnLeftHome.Subscribe([this] { NextDay(); });
+    UpdateBadges();
+}
+
+void HomeScreen::OnLoaded(std::nullptr_t) {
+    // Stories play their scenes through the scene's scenario runner: without one this visit has none.
+    if (!_scenariosManager) {
+        engine::Log::Warning("The home screen has no scenario runner; no story plays on this visit.");
+        _meta = Meta::Create(this, MetaStoryType::None);
+    } else if (IsFirstStartCompleted()) {
+        _meta = Meta::Create(this);
+    } else {
+        _meta = Meta::Create(this, MetaStoryType::HouseDreamAndPurchase);
+    }
+    if (HUDManager* hud = HUDManager::Instance()) hud->ShowUI(kHomeElements, true);
+    PrepareScreenToShow();
+    if (_scenariosManager && !IsFirstStartCompleted()) _meta->StartStory();
+    engine::StartCoroutine(this, ShowScreen(this));
+    engine::StartCoroutine(this, StartIdleAnimation());
+}
+
+void HomeScreen::PrepareScreenToShow() {
+    if (_nextDayText) {
+        GameStatistics& statistics = GameStatistics::Instance();
+        const int day = statistics.Day() + (statistics.NeedIncreaseLevel() ? 1 : 0);
+        _nextDayText->SetText(IsFirstStartCompleted() ? "DAY " + std::to_string(day) : "GET A JOB");
+    }
+    for (engine::Component* shown : std::initializer_list<engine::Component*>{
+             _btnNextDayGroup.get(), _lookShopBtn.get(), _albumBtn.get()})
+        if (shown) shown->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
+    if (_btnNextDayGroup) _btnNextDayGroup->SetAlpha(0);
+}
+
+engine::Routine HomeScreen::StartIdleAnimation() {
+    co_yield nullptr;
+    AIModule::StartAll();
+}
+
+engine::Routine HomeScreen::ShowScreen(engine::Ref<HomeScreen> self) {
+    if (!self || (self->_meta && self->_meta->IsStoryActive())) co_return;
+    co_yield engine::WaitForSecondsRealtime(kShowStepSeconds);
+    if (!self) co_return;
+    if (SwitcherOffered() && self->_availableElementsSwitcher) {
+        self->_availableElementsSwitcher->gameObject()->SetActive(true);
+        ScaleTo(self->_availableElementsSwitcher->transform(), 1, Ease::OutBack, true, self.get());
+        co_yield engine::WaitForSecondsRealtime(kShowStepSeconds);
+        if (!self) co_return;
+    }
+    if (self->_unlockRoomsProgressBar) {
+        self->_unlockRoomsProgressBar->gameObject()->SetActive(true);
+        ScaleTo(self->_unlockRoomsProgressBar->transform(), 1, Ease::OutBack, true, self.get());
+    }
+    co_yield engine::WaitForSecondsRealtime(kShowStepSeconds);
+    if (!self) co_return;
+    self->ShowAlbumBtn();
+    co_yield engine::WaitForSecondsRealtime(kShowStepSeconds);
+    if (!self) co_return;
+    self->ShowLookShopBtn();
+    co_yield engine::WaitForSecondsRealtime(kShowStepSeconds);
+    if (!self) co_return;
+    if (IsFirstStartCompleted()) {
+        self->ShowNextDayBtn();
+        if (self->_nextDayButtonEffect) self->_nextDayButtonEffect->StartEffect(-1);
+        co_yield engine::WaitForSecondsRealtime(kShowStepSeconds);
+        if (!self) co_return;
+    }
+    self->_isTutorialAnalyticsActive = !GameStatistics::Instance().HomeFirstProductWasBought();
+}
+
+void HomeScreen::Update() {
+    if (!_firstFrameDone) {
+        _firstFrameDone = true;
+        UpdateMetaBubble(false);
+    }
+    if (!GameSettings::Instance().EnableCheatBuild()) return;
+    if (engine::Keyboard::GetKeyDown(engine::KeyCode::M)) {
+        if (HomeHandler* home = HomeHandler::Instance())
+            home->HouseRoomsHandler().AddPointsToUnlockRooms(kDeveloperRoomPoints);
+    }
+    if (engine::Keyboard::GetKeyDown(engine::KeyCode::Alpha0))
+        TryShowMetaStoryPhoto(MetaStoryType::HouseDreamAndPurchase, kStoryPhotoDelay);
+}
+
+void HomeScreen::ShowNextDayBtn() {
+    if (!_btnNextDayGroup) return;
+    ScaleTo(_btnNextDayGroup->transform(), 1, Ease::OutBack, true, this);
+    engine::DOFade(_btnNextDayGroup.get(), 1.0f, kTweenSeconds)
+        .SetEase(Ease::OutBack)
+        .SetUpdate(true)
+        .SetId(this);
+}
+
+void HomeScreen::ShowAlbumBtn() {
+    if (_albumBtn) ScaleTo(_albumBtn->transform(), 1, Ease::OutBack, false, this);
+}
+
+void HomeScreen::ShowLookShopBtn() {
+    if (_lookShopBtn && !GameStatistics::Instance().UnlockProducts().empty())
+        ScaleTo(_lookShopBtn->transform(), 1, Ease::OutBack, false, this);
+}
+
+void HomeScreen::ShowSwitcher() {
+    if (!SwitcherOffered() || !_availableElementsSwitcher) return;
+    _availableElementsSwitcher->SetInteractable(true);
+    ScaleTo(_availableElementsSwitcher->transform(), 1, Ease::OutBack, true, this);
+}
+
+void HomeScreen::HideSwitcher() {
+    if (!_availableElementsSwitcher) return;
+    _availableElementsSwitcher->SetInteractable(false);
+    ScaleTo(_availableElementsSwitcher->transform(), 0, Ease::InBack, false, this);
+}
+
+void HomeScreen::NextDay() {
+    _leftHome = {};
+    if (HUDManager* hud = HUDManager::Instance()) hud->HideUI(kLeavingElements);
+    if (_nextDayButton) _nextDayButton->SetInteractable(false);
+    engine::Ref<HomeScreen> self = this;
+    auto leave = [self] {
+        HUDManager* hud = HUDManager::Instance();
+        if (!hud) {
+            if (self) self->Close();
+            return;
+        }
+        hud->ShowTransitShadow(
+            [self] {
+                if (self) self->Close();
+            },
+            0);
+    };
+    engine::ZeloKitGameConfig* config = engine::ZeloKit::gameConfig();
+    if (config && config->IsHomeInterstitialEnabled())
+        AdsHelper::ShowInterstitial(kHomeInterstitialPlacement, GameStatistics::Instance().DayToPlay(),
+                                    leave);
+    else
+        leave();
+}
+
+void HomeScreen::LookShop() {
+    engine::Ref<HomeScreen> self = this;
+    LookShopScreen::Show(nullptr, [self](std::nullptr_t) {
+        if (self) self->UpdateBadges();
+    });
+}
+
+void HomeScreen::Album() {
+    // The album screen comes with the album; until then the button only refreshes its badge.
+    UpdateBadges();
+}
+
+void HomeScreen::UpdateBadges() {
+    if (!_lookBadge) return;
+    GameStatistics& statistics = GameStatistics::Instance();
+    _lookBadge->SetCounter(static_cast<int>(statistics.NewUnlockHatProducts().size() +
+                                            statistics.NewUnlockSuitProducts().size()));
+}
+
+void HomeScreen::ShowButtonItemsWithPaidProduct(std::shared_ptr<IPaidProduct> product) {
+    if (_isTutorialAnalyticsActive) {
+        _isTutorialAnalyticsActive = false;
+        Analytics::TrackTutorialEvent(21, "", false);
+    }
+    HideSwitcher();
+    if (_buttonsBase) _buttonsBase->SetActive(false);
+    if (skinElementsHandler) {
+        skinElementsHandler->gameObject()->SetActive(true);
+        skinElementsHandler->Initialize(std::move(product));
+    }
+    if (_touchBlocker) _touchBlocker->gameObject()->SetActive(true);
+}
+
+void HomeScreen::OnSomeSkinWasPurchased(bool productPurchased) {
+    if (productPurchased) {
+        if (HomeHandler* home = HomeHandler::Instance())
+            for (BaseCharacter* character : home->Characters())
+                if (auto* reacting = dynamic_cast<IPositiveReacting*>(character))
+                    reacting->SetPositiveReactionAnimation();
+    }
+    HideButtonItems(true);
+}
+
+void HomeScreen::HideButtonItems(bool productPurchased) {
+    // The waiting shop step is answered once; when its answer opens the panel again for the next
+    // shop step, that step's callback and panel are the ones that stay.
+    std::function<void(bool)> waiting = std::exchange(_purchaseProductCallback, nullptr);
+    if (waiting) {
+        waiting(productPurchased);
+        if (_purchaseProductCallback) return;
+    }
+    if (_touchBlocker) _touchBlocker->gameObject()->SetActive(false);
+    if (!skinElementsHandler) return;
+    engine::Ref<HomeScreen> self = this;
+    engine::Ref<SkinElementsHandler> panel = skinElementsHandler;
+    panel->Hide([self, panel] {
+        if (!self) return;
+        self->UpdateMetaBubble(false);
+        if (!self->_meta || !self->_meta->IsStoryActive()) self->ShowSwitcher();
+        if (HomeHandler* home = HomeHandler::Instance()) home->HousePartsHandler().UpdateProducts();
+        if (self->_buttonsBase) self->_buttonsBase->SetActive(true);
+        if (panel) panel->gameObject()->SetActive(false);
+    });
+}
+
+void HomeScreen::TryShowMetaStoryPhoto(MetaStoryType type, float preDelay) {
+    const std::vector<AlbumSettings>& entries = GameSettings::Instance().MetaAlbumSettings();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [type](const AlbumSettings& album) {
+        return album.MetaStoryType() == type;
+    });
+    if (entry == entries.end()) return;
+    auto touchOff = std::make_shared<TouchOffWhileAlive>();
+    // Killed with the screen, the wait lets go of the touch lock; the photo's flight comes with the
+    // album, and until then touch is back on when the wait ends.
+    engine::Tweens::NewSequence()
+        .AppendInterval(preDelay)
+        .AppendCallback([touchOff]() mutable { touchOff.reset(); })
+        .SetId(this);
+}
+
+void HomeScreen::ShowBaseUIAfterStory() {
+    ShowSwitcher();
+    ShowLookShopBtn();
+    ShowAlbumBtn();
+    ShowNextDayBtn();
+    if (HUDManager* hud = HUDManager::Instance()) hud->ShowUI(kStoryElements, true);
+}
+
+std::optional<engine::OrderedSet<MetaStoryType>> HomeScreen::GetAvailableMetaStories() {
+    HomeHandler* home = HomeHandler::Instance();
+    if (!home) return std::nullopt;
+    return home->HouseRoomsHandler().GetAvailableMetaStories();
+}
+
+void HomeScreen::PrepareBeforeStoryStarted(MetaStory* /*story*/) {
+    _isUILocked = true;
+    if (JoystickServices* joystick = JoystickServices::Instance()) joystick->InterruptTouch();
+    HideSwitcher();
+    if (_lookShopBtn) ScaleTo(_lookShopBtn->transform(), 0, Ease::InBack, false, this);
+    if (_albumBtn) ScaleTo(_albumBtn->transform(), 0, Ease::InBack, false, this);
+    if (_btnNextDayGroup) {
+        ScaleTo(_btnNextDayGroup->transform(), 0, Ease::InBack, true, this);
+        engine::DOFade(_btnNextDayGroup.get(), 0.0f, kTweenSeconds)
+            .SetEase(Ease::InBack)
+            .SetUpdate(true)
+            .SetId(this);
+    }
+    if (HUDManager* hud = HUDManager::Instance()) hud->HideUI(kStoryElements);
+    AIModule::StopAll();
+}
+
+void HomeScreen::RestoreAfterStoryCompleted(MetaStory* story) {
+    _isUILocked = false;
+    const MetaStoryType type = story ? story->StoryType() : MetaStoryType::None;
+    _disableMetaBubble = type == MetaStoryType::HouseDreamAndPurchase;
+    if (auto* emoji = gameObject()->GetComponent<ObjectsEmojiHandler>()) emoji->ShowCharactersEmoji();
+    if (HomeHandler* home = HomeHandler::Instance()) home->HouseRoomsHandler().MetaStoryWasCompleted(type);
+    if (type == MetaStoryType::HouseDreamAndPurchase) {
+        ShowNextDayBtn();
+        if (_nextDayButtonEffect) _nextDayButtonEffect->StartEffect(-1);
+    } else {
+        ShowBaseUIAfterStory();
+        if (SoundPlayer* sound = SoundPlayer::Instance()) sound->Victory();
+        if (_confetti) _confetti->Show();
+        TryShowMetaStoryPhoto(type, kStoryPhotoDelay);
+    }
+    AIModule::StartAll();
+}
+
+void HomeScreen::RestoreAfterStoryInterrupted(MetaStory* /*story*/) {
+    ShowBaseUIAfterStory();
+}
+
+void HomeScreen::ShopStoryStepWasCompleted(MetaStory* story) {
+    if (!story || story->StoryType() == MetaStoryType::HouseDreamAndPurchase) return;
+    HomeLevelObjects* objects = HomeLevelObjects::Current();
+    GirlCharacter* girl = objects ? objects->GirlCharacter() : nullptr;
+    if (!girl) return;
+    if (_heartParticle) {
+        _heartParticle->transform()->SetPosition(girl->transform()->position() +
+                                                 engine::Vector3(0, kHeartsHeight, 0));
+        _heartParticle->Play();
+    }
+    if (auto* reacting = dynamic_cast<IPositiveReacting*>(girl)) reacting->SetPositiveReactionAnimation();
+    if (HomeHandler* home = HomeHandler::Instance())
+        if (auto* hero = dynamic_cast<IPositiveReacting*>(home->MainCharacter()))
+            hero->SetPositiveReactionAnimation();
+}
+
+void HomeScreen::ShowShop(std::shared_ptr<IPaidProduct> paidProduct, std::function<void(bool)> callback) {
+    _purchaseProductCallback = std::move(callback);
+    ShowButtonItemsWithPaidProduct(std::move(paidProduct));
+}
+
+void HomeScreen::RunScenario(const MetaStoryStepData& stepData, std::function<void()> callback) {
+    if (_scenariosManager) _scenariosManager->RunScenario(stepData, std::move(callback));
+}
+
+void HomeScreen::SkipScenario(const MetaStoryStepData& stepData) {
+    if (_scenariosManager) _scenariosManager->SkipScenario(stepData);
+}
+
+void HomeScreen::UpdateMetaBubble(bool /*afterInterruption*/) {
+    // The story bubble over the hero's head is not on this screen yet; stories start from the first
+    // visit and from their rooms' unlocks.
+}
+
+void HomeScreen::OnDestroy() {
+    _leftHome = {};
+    engine::Tweens::Kill(this);
 }
