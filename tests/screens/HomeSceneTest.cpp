@@ -28,6 +28,7 @@
 #include "home/MetaStory.h"
 #include "home/MetaStoryScreenServices.h"
 #include "home/ScenariosManager.h"
+#include "home/UnlockRoomsProgressBar.h"
 #include "level/HomeScreenServices.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -121,6 +122,11 @@ protected:
         screen->meta = Meta::Create(screen);
         // The double answers the scene in place of the scene's own home screen.
         HomeLevelObjects::Current()->_homeScreen = screen;
+        // The scene's own screen keeps the room bar hidden until it is opened; the double shows it.
+        if (UnlockRoomsProgressBar* bar = HomeLevelObjects::Current()->UnlockRoomsProgressBar()) {
+            bar->gameObject()->SetActive(true);
+            bar->transform()->SetLocalScale(Vector3::one());
+        }
         Seconds(kFrame);
         return screen;
     }
