@@ -9,11 +9,14 @@
 #include "VariantPanelFixture.h"
 #include "foundation/GameSettings.h"
 #include "home/HomeHandler.h"
+#include "home/Meta.h"
+#include "home/MetaStory.h"
 #include "level/GameState.h"
 #include "level/HomeScreenServices.h"
 #include "platform/SceneManager.h"
 #include "platform/input/Keyboard.h"
 #include "screens/HomeScreen.h"
+#include "screens/MetaStoryPhotoFactory.h"
 
 namespace {
 
@@ -191,4 +194,27 @@ TEST_F(OpenedHomeScreenTest, TheNextDayLeavesOnceEvenWithTheHomeInterstitialOnAn
     Seconds(1.5f);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(engine::FindObjectOfType<HomeScreen>(), nullptr);
+}
+
+TEST_F(OpenedHomeScreenTest, AStoryWithoutAnAlbumEntryCelebratesWithoutAPhoto) {
+    Reloaded().CompleteMetaStory(MetaStoryType::HouseDreamAndPurchase);
+    Open();
+    std::shared_ptr<Meta> meta = Meta::Create(nullptr, MetaStoryType::None);
+    for (MetaStoryType type : {MetaStoryType::LivingRoom_TV, MetaStoryType::Kitchen_Flowers}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        std::shared_ptr<MetaStory> story = meta->GetMetaStory(home.get(), type, false);
+        ASSERT_NE(story, nullptr);
+        home->PrepareBeforeStoryStarted(story.get());
+        EXPECT_TRUE(home->IsUILocked());
+        home->RestoreAfterStoryCompleted(story.get());
+        EXPECT_FALSE(home->IsUILocked());
+        Seconds(2.1f);
+        auto* photos = engine::FindObjectOfType<MetaStoryPhotoFactory>();
+        ASSERT_NE(photos, nullptr);
+        int flying = 0;
+        for (int i = 0; i < photos->transform()->childCount(); ++i)
+            flying += photos->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(flying, type == MetaStoryType::Kitchen_Flowers ? 1 : 0);
+        Seconds(6);
+    }
 }
