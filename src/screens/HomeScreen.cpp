@@ -102,17 +102,24 @@ void ScaleTo(engine::Transform* transform, float scale, Ease ease, bool realTime
         engine::DOScale(transform, scale, kTweenSeconds).SetEase(ease).SetUpdate(realTime).SetId(owner);
 }
 
-// Touch input is off while the story photo waits and flies; whatever ends that wait (the flight, no
-// flight, or the screen going away) lets go of this and touch comes back on.
-struct TouchOffWhileAlive {
+// Touch input is off while a story photo waits and flies; whatever ends that wait (the flight, no
+// flight, or the screen going away) lets go of its lock, and touch comes back on with the last one.
+class TouchOffWhileAlive {
+public:
     TouchOffWhileAlive() {
-        if (GameState* state = GameState::Instance()) state->SetIsTouchActive(false);
+        if (_held++ == 0) SetTouch(false);
     }
     ~TouchOffWhileAlive() {
-        if (GameState* state = GameState::Instance()) state->SetIsTouchActive(true);
+        if (--_held == 0) SetTouch(true);
     }
     TouchOffWhileAlive(const TouchOffWhileAlive&) = delete;
     TouchOffWhileAlive& operator=(const TouchOffWhileAlive&) = delete;
+
+private:
+    static void SetTouch(bool active) {
+        if (GameState* state = GameState::Instance()) state->SetIsTouchActive(active);
+    }
+    inline static int _held = 0;
 };
 
 }  // namespace

@@ -73,9 +73,11 @@ TEST_F(HomeScreenTest, TheStoryPhotoHoldsTouchUntilItHasLanded) {
 TEST_F(HomeScreenTest, APhotoWithNowhereToFlyGivesTouchBackAfterItsWait) {
     home->_albumBtn = nullptr;
     home->TryShowMetaStoryPhoto(MetaStoryType::Friend, 2);
-    Seconds(1.9f);
-    EXPECT_FALSE(TouchActive());
-    Seconds(0.2f);
+    Seconds(1);
+    home->TryShowMetaStoryPhoto(MetaStoryType::Friend, 2);
+    Seconds(1.1f);
+    EXPECT_FALSE(TouchActive()) << "the second photo still waits";
+    Seconds(1);
     EXPECT_TRUE(TouchActive());
 }
 
