@@ -28,9 +28,9 @@ void ProductSetSelectButton::Initialize(HousePartSetType type, RoomType /*roomTy
     KillTweens();
     _isActive = false;
     gameObject()->SetActive(false);
+    // Replaces the tap of the button's last use; listeners of the button's own (its click sound) stay.
+    _click.Reset();
     if (_button) {
-        _click.Reset();
-        _button->onClick.Clear();
         _click = _button->onClick.Subscribe([this, callback = std::move(callback)] {
             if (callback) callback(_type);
         });

@@ -214,7 +214,7 @@ void ProductSetButtonsLayout::SubscribeRoomActivation(HouseRoomsHandler& rooms) 
 }
 
 void ProductSetButtonsLayout::ShowActiveButtons() {
-    InternalSetButtonsActive(RoomType::None, true, false);
+    if (_activeProductSetSelectionButtons) SetShown(*_activeProductSetSelectionButtons, true);
 }
 
 void ProductSetButtonsLayout::HideActiveRoomButtons() {

@@ -61,7 +61,7 @@ public:
     void ShowButtonItems(HousePartSetType set);
     // HouseRoomsHandler::OnRoomActivated.
     void OnRoomActivated(HouseRoom* room, bool activated, bool activeRoomChanged);
-    // Follows the rooms handler's room activation until this layout goes or Unsubscribe is called.
+    // Follows the rooms handler's room activation until this layout goes or UnsubscribeRoomActivation.
     void SubscribeRoomActivation(HouseRoomsHandler& rooms);
     void UnsubscribeRoomActivation() { _roomActivated.Reset(); }
 

@@ -224,9 +224,12 @@ TEST_F(ProductSetButtonsTest, TheHerosRoomShowsItsPairAndTheSwitcherShowsEveryBu
 
     home->HouseRoomsHandler().RoomActivated(living, false);
     EXPECT_EQ(Shown(), (std::vector<Set>{}));
-    // In no room the switcher has nothing to switch.
+    // In no room there is no current pair and the switcher has nothing to switch.
+    layout->UpdateActiveProductSetSelectionButtons();
+    EXPECT_EQ(Pair(), std::nullopt);
     layout->SwitchProductSetSelectButtonsState();
     EXPECT_FALSE(layout->IsAvailableElementsBubblesShown());
+    EXPECT_EQ(Shown(), (std::vector<Set>{}));
 }
 
 TEST_F(ProductSetButtonsTest, ARoomWithOnlyStoryButtonsShowsThemOnlyWithTheSwitcher) {
@@ -307,7 +310,10 @@ TEST_F(ProductSetButtonsTest, TheDayStartDestroysThePaidButtonsAndKeepsTheStoryB
 
 TEST_F(ProductSetButtonsTest, AButtonGrowsInWhenShownShrinksAwayWhenHiddenAndComesBackFromThePoolHidden) {
     Start(Order(RoomType::LivingRoom, {A, B}));
-    ProductSetSelectButton* button = home->HousePartsHandler().Create(A, RoomType::LivingRoom, nullptr, {});
+    std::vector<Set> tapped;
+    auto record = [&tapped](Set set) { tapped.push_back(set); };
+    ProductSetSelectButton* button =
+        home->HousePartsHandler().Create(A, RoomType::LivingRoom, nullptr, record);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->gameObject()->activeSelf());
     EXPECT_EQ(button->transform()->localScale(), Vector3::zero());
@@ -328,16 +334,15 @@ TEST_F(ProductSetButtonsTest, AButtonGrowsInWhenShownShrinksAwayWhenHiddenAndCom
     button->Show();
     button->SetIsAnyNewProductOfSetWasPurchase(true);
     button->Destroy();
-    std::vector<Set> tapped;
-    ProductSetSelectButton* again = home->HousePartsHandler().Create(
-        B, RoomType::LivingRoom, nullptr, [&tapped](Set set) { tapped.push_back(set); });
+    ProductSetSelectButton* again =
+        home->HousePartsHandler().Create(B, RoomType::LivingRoom, nullptr, record);
     ASSERT_EQ(again, button);
     EXPECT_FALSE(again->IsActive());
     EXPECT_FALSE(again->gameObject()->activeSelf());
     EXPECT_FALSE(again->IsAnyNewProductOfSetWasPurchase());
     EXPECT_EQ(again->HouseType(), B);
     again->ProductButton()->onClick.Raise();
-    EXPECT_EQ(tapped, (std::vector<Set>{B}));
+    EXPECT_EQ(tapped, (std::vector<Set>{B})) << "the first use's tap is gone";
 }
 
 }  // namespace
