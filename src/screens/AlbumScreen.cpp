@@ -208,6 +208,8 @@ void AlbumScreen::PopButton(AnimatedButton* button) {
 void AlbumScreen::Close(Result result) {
     if (_closing) return;
     _closing = true;
+    // A close during the show stops it, so that no button pops up and takes taps on the way out.
+    engine::Tweens::Kill(this);
     if (_shadow) engine::DOFade(_shadow.get(), 0.0f, kShadowHideDuration).SetUpdate(true).SetTarget(this);
     for (AnimatedButton* button : {_rghtButton.get(), _backButton.get()}) {
         if (!button) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/input/Keyboard.h"
 #include "screens/AlbumFixture.h"
 
 using engine::Ref;
@@ -198,6 +199,23 @@ TEST_F(AlbumScreenTest, TheBackButtonTakesTapsOnceItHasPoppedAndClosesAfterTheHi
     EXPECT_EQ(album->_canvasGroup->transform()->localScale(), engine::Vector3::one());
     Tap(*album->_backButton->gameObject());
     Seconds(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(UIScreenLayout::FindScreen<AlbumScreen>(), nullptr);
+}
+
+TEST_F(AlbumScreenTest, TheBackKeyDuringTheShowClosesWithoutPoppingTheButtons) {
+    AlbumScreen* album = Open();
+    ASSERT_NE(album, nullptr);
+    Seconds(0.1f);
+    engine::Keyboard::InjectPress(engine::KeyCode::Escape);
+    Frames(1);
+    Seconds(0.25f);
+    ASSERT_NE(UIScreenLayout::FindScreen<AlbumScreen>(), nullptr) << "still hiding";
+    EXPECT_EQ(album->_rghtButton->transform()->localScale(), engine::Vector3::zero())
+        << "no pop on the way out";
+    EXPECT_FALSE(album->_rghtButton->enabled());
+    EXPECT_FALSE(album->_backButton->enabled());
+    Seconds(0.5f);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(UIScreenLayout::FindScreen<AlbumScreen>(), nullptr);
 }
