@@ -10,8 +10,8 @@
 #include "foundation/RoomType.h"
 #include "foundation/factories/FactoryProduct.h"
 #include "home/IPaidProduct.h"
-#include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/UncopiedSubscription.h"
 #include "platform/Vector.h"
 #include "platform/json/Members.h"
 #include "platform/ui/Button.h"
@@ -55,5 +55,5 @@ private:
     HousePartSetType _type = HousePartSetType::None;
     bool _isActive = false;
     bool _isAnyNewProductOfSetWasPurchase = false;
-    engine::Subscription _click;
+    engine::UncopiedSubscription _click;
 };

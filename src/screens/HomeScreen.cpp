@@ -10,6 +10,7 @@
 #include "characters/PlayerCharacter.h"
 #include "foundation/GameSettings.h"
 #include "foundation/GameStatistics.h"
+#include "home/CameraActions.h"
 #include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
 #include "home/Meta.h"
@@ -20,6 +21,8 @@
 #include "level/GameState.h"
 #include "level/HomeScreenServices.h"
 #include "level/JoystickServices.h"
+#include "level/TutorialBlocker.h"
+#include "level/TutorialHighlighter.h"
 #include "platform/Log.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
@@ -28,7 +31,10 @@
 #include "platform/routines/Waits.h"
 #include "platform/sdk/ZeloKit.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "screens/AlbumScreen.h"
 #include "screens/LookShopScreen.h"
+#include "screens/MetaBubble.h"
+#include "screens/MetaStoryPhoto.h"
 #include "screens/SkinElementsHandler.h"
 #include "services/AdsHelper.h"
 #include "services/Analytics.h"
@@ -36,6 +42,7 @@
 #include "ui/BadgeCounter.h"
 #include "ui/ButtonEffect.h"
 #include "ui/HUDManager.h"
+#include "ui/TutorialRectHighlighter.h"
 
 HOUSEDAYS_COMPONENT(HomeScreen);
 
@@ -48,6 +55,11 @@ constexpr float kTweenSeconds = 0.2f;
 constexpr float kShowStepSeconds = 0.1f;
 constexpr float kHeartsHeight = 1.7f;
 constexpr float kStoryPhotoDelay = 2.0f;
+constexpr float kFriendPhotoDelay = 0.5f;
+constexpr float kFriendHandDelay = 0.05f;
+constexpr float kProgressBarHintPadding = 30;
+constexpr float kProgressBarHintMargin = 50;
+constexpr const char* kProgressBarHint = "Upgrade your house and complete missions to unlock new areas!";
 constexpr int kDeveloperRoomPoints = 5;
 constexpr const char* kHomeInterstitialPlacement = "ad_interstitial_home";
 
@@ -118,6 +130,7 @@ void HomeScreen::Describe(engine::json::Members<HomeScreen>& m) {
         .Field("_btnNextDayGroup", &HomeScreen::_btnNextDayGroup)
         .Field("_touchBlocker", &HomeScreen::_touchBlocker)
         .Field("_availableElementsSwitcher", &HomeScreen::_availableElementsSwitcher)
+        .Field("_metaBubble", &HomeScreen::_metaBubble)
         .Field("_unlockRoomsProgressBar", &HomeScreen::_unlockRoomsProgressBar)
         .Field("_scenariosManager", &HomeScreen::_scenariosManager)
         .Field("_confetti", &HomeScreen::_confetti)
@@ -132,6 +145,21 @@ bool HomeScreen::IsFirstStartCompleted() {
     return GameStatistics::Instance().IsCompletedMetaStory(MetaStoryType::HouseDreamAndPurchase);
 }
 
+HomeScreen::HomeScreen()
+    : _productSetButtons({[this] { return IsStoryActive(); },
+                          [this](std::shared_ptr<IPaidProduct> product) {
+                              ShowButtonItemsWithPaidProduct(std::move(product));
+                          }}) {}
+
+bool HomeScreen::IsStoryActive() const {
+    return _meta && _meta->IsStoryActive();
+}
+
+RoomType HomeScreen::CurrentRoom() {
+    HomeHandler* home = HomeHandler::Instance();
+    return home ? home->HouseRoomsHandler().ActiveRoomType() : RoomType::None;
+}
+
 bool HomeScreen::SwitcherOffered() {
     return CurrentLevelNumber() >= AvailabilityElementsSwitcherMinLevelsCount;
 }
@@ -144,6 +172,8 @@ void HomeScreen::Awake() {
     onClick(_albumBtn.get(), [this] { Album(); });
     onClick(_nextDayButton.get(), [this] { NextDay(); });
     onClick(_touchBlocker.get(), [this] { HideButtonItems(false); });
+    onClick(_availableElementsSwitcher.get(),
+            [this] { _productSetButtons.SwitchProductSetSelectButtonsState(); });
     if (skinElementsHandler) {
         _subscriptions.push_back(skinElementsHandler->OnSomeSkinWasPurchased.Subscribe(
             [this](bool purchased) { OnSomeSkinWasPurchased(purchased); }));
@@ -156,8 +186,10 @@ void HomeScreen::Awake() {
         _unlockRoomsProgressBar->gameObject()->SetActive(false);
         _unlockRoomsProgressBar->transform()->SetLocalScale(engine::Vector3(0, 0, 0));
     }
-    if (HomeHandler* home = HomeHandler::Instance())
+    if (HomeHandler* home = HomeHandler::Instance()) {
+        _productSetButtons.SubscribeRoomActivation(home->HouseRoomsHandler());
         _leftHome = home->OnLeftHome.Subscribe([this] { NextDay(); });
+    }
     UpdateBadges();
 }
 
@@ -173,6 +205,8 @@ void HomeScreen::OnLoaded(std::nullptr_t) {
     }
     if (HUDManager* hud = HUDManager::Instance()) hud->ShowUI(kHomeElements, true);
     PrepareScreenToShow();
+    _productSetButtons.CreateNewAvailableProductSetSelectButtons();
+    _productSetButtons.UpdateActiveProductSetSelectionButtons();
     if (_scenariosManager && !IsFirstStartCompleted()) _meta->StartStory();
     engine::StartCoroutine(this, ShowScreen(this));
     engine::StartCoroutine(this, StartIdleAnimation());
@@ -224,6 +258,7 @@ engine::Routine HomeScreen::ShowScreen(engine::Ref<HomeScreen> self) {
         if (!self) co_return;
     }
     self->_isTutorialAnalyticsActive = !GameStatistics::Instance().HomeFirstProductWasBought();
+    self->_productSetButtons.ShowActiveButtons();
 }
 
 void HomeScreen::Update() {
@@ -241,6 +276,24 @@ void HomeScreen::Update() {
 }
 
 void HomeScreen::ShowNextDayBtn() {
+    const std::shared_ptr<MetaStory> story = _meta ? _meta->ActiveStory() : nullptr;
+    if (story && story->StoryType() == MetaStoryType::Friend &&
+        !GameStatistics::Instance().IsCompletedMetaStory(MetaStoryType::Friend)) {
+        // The friend's story waits for a tap on the bubble: the hand points there, not at the day.
+        if (HomeHandler* home = HomeHandler::Instance(); home && home->MainCharacter())
+            CameraActions::SetCameraPosition(_scenariosManager.get(),
+                                             home->MainCharacter()->transform()->position());
+        engine::Ref<HomeScreen> self = this;
+        engine::Tweens::NewSequence().AppendInterval(kFriendHandDelay).AppendCallback([self] {
+            if (!self || !self->_meta || !self->_meta->ActiveStory()) return;
+            self->PrepareBeforeStoryStarted(self->_meta->ActiveStory().get());
+            TutorialBlocker* blocker = TutorialBlocker::Instance();
+            if (blocker && self->_metaBubble && self->_metaBubble->Button())
+                blocker->Show(self->_metaBubble->Button(), self->_metaBubble->transform(), 0,
+                              TutorialType::None, "home_meta_girl", false);
+        });
+        return;
+    }
     if (!_btnNextDayGroup) return;
     ScaleTo(_btnNextDayGroup->transform(), 1, Ease::OutBack, true, this);
     engine::DOFade(_btnNextDayGroup.get(), 1.0f, kTweenSeconds)
@@ -271,8 +324,10 @@ void HomeScreen::HideSwitcher() {
 }
 
 void HomeScreen::NextDay() {
+    if (TutorialHighlighter* highlighter = TutorialHighlighter::Instance()) highlighter->Hide();
     _leftHome = {};
     if (HUDManager* hud = HUDManager::Instance()) hud->HideUI(kLeavingElements);
+    _productSetButtons.DestroyPaidButtons();
     if (_nextDayButton) _nextDayButton->SetInteractable(false);
     engine::Ref<HomeScreen> self = this;
     auto leave = [self] {
@@ -303,8 +358,10 @@ void HomeScreen::LookShop() {
 }
 
 void HomeScreen::Album() {
-    // The album screen comes with the album; until then the button only refreshes its badge.
-    UpdateBadges();
+    engine::Ref<HomeScreen> self = this;
+    AlbumScreen::Show(nullptr, [self](std::nullptr_t) {
+        if (self) self->UpdateBadges();
+    });
 }
 
 void HomeScreen::UpdateBadges() {
@@ -319,6 +376,8 @@ void HomeScreen::ShowButtonItemsWithPaidProduct(std::shared_ptr<IPaidProduct> pr
         _isTutorialAnalyticsActive = false;
         Analytics::TrackTutorialEvent(21, "", false);
     }
+    if (!IsStoryActive()) _productSetButtons.InternalSetButtonsActive(CurrentRoom(), false, true);
+    HideMetaBubble();
     HideSwitcher();
     if (_buttonsBase) _buttonsBase->SetActive(false);
     if (skinElementsHandler) {
@@ -353,8 +412,9 @@ void HomeScreen::HideButtonItems(bool productPurchased) {
     panel->Hide([self, panel] {
         if (!self) return;
         self->UpdateMetaBubble(false);
-        if (!self->_meta || !self->_meta->IsStoryActive()) self->ShowSwitcher();
+        if (!self->IsStoryActive()) self->ShowSwitcher();
         if (HomeHandler* home = HomeHandler::Instance()) home->HousePartsHandler().UpdateProducts();
+        if (!self->_isUILocked) self->_productSetButtons.TryShowNextProductSetSelectButtons();
         if (self->_buttonsBase) self->_buttonsBase->SetActive(true);
         if (panel) panel->gameObject()->SetActive(false);
     });
@@ -367,15 +427,25 @@ void HomeScreen::TryShowMetaStoryPhoto(MetaStoryType type, float preDelay) {
     });
     if (entry == entries.end()) return;
     auto touchOff = std::make_shared<TouchOffWhileAlive>();
-    // Killed with the screen, the wait lets go of the touch lock; the photo's flight comes with the
-    // album, and until then touch is back on when the wait ends.
+    // The wait dies with the screen and lets go of the touch lock; a photo that cannot fly drops its
+    // callback at once, and one that flies keeps the lock until it lands.
+    engine::Ref<HomeScreen> self = this;
+    const AlbumSettings album = *entry;
     engine::Tweens::NewSequence()
         .AppendInterval(preDelay)
-        .AppendCallback([touchOff]() mutable { touchOff.reset(); })
+        .AppendCallback([self, album, touchOff]() mutable {
+            engine::Transform* target = self && self->_albumBtn ? self->_albumBtn->transform() : nullptr;
+            MetaStoryPhoto::Create(album, target, [lock = std::move(touchOff)]() mutable { lock.reset(); });
+        })
         .SetId(this);
 }
 
+void HomeScreen::HideMetaBubble() {
+    if (_metaBubble) _metaBubble->Hide();
+}
+
 void HomeScreen::ShowBaseUIAfterStory() {
+    _productSetButtons.TryShowNextProductSetSelectButtons();
     ShowSwitcher();
     ShowLookShopBtn();
     ShowAlbumBtn();
@@ -392,6 +462,7 @@ std::optional<engine::OrderedSet<MetaStoryType>> HomeScreen::GetAvailableMetaSto
 void HomeScreen::PrepareBeforeStoryStarted(MetaStory* /*story*/) {
     _isUILocked = true;
     if (JoystickServices* joystick = JoystickServices::Instance()) joystick->InterruptTouch();
+    _productSetButtons.HideActiveRoomButtons();
     HideSwitcher();
     if (_lookShopBtn) ScaleTo(_lookShopBtn->transform(), 0, Ease::InBack, false, this);
     if (_albumBtn) ScaleTo(_albumBtn->transform(), 0, Ease::InBack, false, this);
@@ -415,10 +486,17 @@ void HomeScreen::RestoreAfterStoryCompleted(MetaStory* story) {
     if (type == MetaStoryType::HouseDreamAndPurchase) {
         ShowNextDayBtn();
         if (_nextDayButtonEffect) _nextDayButtonEffect->StartEffect(-1);
+        if (TutorialBlocker* blocker = TutorialBlocker::Instance(); blocker && _nextDayButton)
+            blocker->Show(_nextDayButton.get(), _nextDayButton->transform(), 0, TutorialType::None,
+                          "home_start_game", false);
     } else {
         ShowBaseUIAfterStory();
         if (SoundPlayer* sound = SoundPlayer::Instance()) sound->Victory();
         if (_confetti) _confetti->Show();
+    }
+    if (type == MetaStoryType::Friend) {
+        ShowProgressBarHint(type);
+    } else if (type != MetaStoryType::HouseDreamAndPurchase) {
         TryShowMetaStoryPhoto(type, kStoryPhotoDelay);
     }
     AIModule::StartAll();
@@ -457,12 +535,51 @@ void HomeScreen::SkipScenario(const MetaStoryStepData& stepData) {
     if (_scenariosManager) _scenariosManager->SkipScenario(stepData);
 }
 
-void HomeScreen::UpdateMetaBubble(bool /*afterInterruption*/) {
-    // The story bubble over the hero's head is not on this screen yet; stories start from the first
-    // visit and from their rooms' unlocks.
+void HomeScreen::UpdateMetaBubble(bool afterInterruption) {
+    if (!_metaBubble) return;
+    if (!_meta || !_meta->IsBubbleEnabled(CurrentRoom()) || _disableMetaBubble || !_meta->ActiveStory()) {
+        _metaBubble->Hide();
+        return;
+    }
+    if (!afterInterruption) {
+        std::optional<std::string> image =
+            GameSettings::Instance().GetMetaStoryImage(_meta->ActiveStory()->StoryType());
+        HomeHandler* home = HomeHandler::Instance();
+        PlayerCharacter* hero = home ? home->MainCharacter() : nullptr;
+        std::weak_ptr<Meta> meta = _meta;
+        _metaBubble->Initialize(image ? engine::Sprite::Create(*image, {}) : nullptr,
+                                hero ? hero->HeadTransform() : nullptr, [meta] {
+                                    if (auto live = meta.lock()) live->StartStory();
+                                });
+    }
+    _metaBubble->Show();
+}
+
+void HomeScreen::ShowProgressBarHint(MetaStoryType type) {
+    HomeLevelObjects* objects = HomeLevelObjects::Current();
+    Home::UI::TutorialRectHighlighter* highlighter = objects ? objects->TutorialRectHighlighter() : nullptr;
+    auto* target = _unlockRoomsProgressBar
+                       ? dynamic_cast<engine::RectTransform*>(_unlockRoomsProgressBar->transform())
+                       : nullptr;
+    if (!highlighter || !target) {
+        TryShowMetaStoryPhoto(type, kFriendPhotoDelay);
+        return;
+    }
+    engine::Ref<HomeScreen> self = this;
+    Home::UI::TutorialRectHighlighter::ShowOptions options;
+    options.Target = target;
+    options.Text = kProgressBarHint;
+    options.Padding = kProgressBarHintPadding;
+    options.Margin = kProgressBarHintMargin;
+    options.Callback = [self, type] {
+        if (self) self->TryShowMetaStoryPhoto(type, kFriendPhotoDelay);
+    };
+    highlighter->Show(options);
 }
 
 void HomeScreen::OnDestroy() {
     _leftHome = {};
+    _productSetButtons.UnsubscribeRoomActivation();
     engine::Tweens::Kill(this);
+    _productSetButtons.DestroyAllButtons();
 }

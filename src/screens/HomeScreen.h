@@ -18,12 +18,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "screens/ProductSetButtonsLayout.h"
 #include "ui/UIScreen.h"
 
 class BadgeCounter;
 class ButtonEffect;
 class Confetti;
 class Meta;
+class MetaBubble;
 class SkinElementsHandler;
 class UnlockRoomsProgressBar;
 namespace engine {
@@ -35,6 +37,8 @@ class HomeScreen : public UIScreen<HomeScreen, std::nullptr_t, std::nullptr_t>,
 public:
     // The all/current switcher is offered from this level number on.
     static constexpr int AvailabilityElementsSwitcherMinLevelsCount = 5;
+
+    HomeScreen();
 
     // Set in the scene.
     engine::Ref<engine::GameObject> _buttonsBase;
@@ -48,6 +52,7 @@ public:
     engine::Ref<engine::CanvasGroup> _btnNextDayGroup;
     engine::Ref<engine::Button> _touchBlocker;
     engine::Ref<engine::Button> _availableElementsSwitcher;
+    engine::Ref<MetaBubble> _metaBubble;
     engine::Ref<::UnlockRoomsProgressBar> _unlockRoomsProgressBar;
     engine::Ref<::ScenariosManager> _scenariosManager;
     engine::Ref<Confetti> _confetti;
@@ -67,7 +72,10 @@ public:
     void HideButtonItems(bool productPurchased);
     void OnSomeSkinWasPurchased(bool productPurchased);
     void TryShowMetaStoryPhoto(MetaStoryType type, float preDelay);
+    void HideMetaBubble();
     void ShowBaseUIAfterStory();
+    // The product-set buttons of this visit.
+    ProductSetButtonsLayout& ProductSetButtons() { return _productSetButtons; }
 
     // The story machine.
     Meta* GetMeta() const override { return _meta.get(); }
@@ -98,8 +106,14 @@ private:
     void ShowSwitcher();
     void HideSwitcher();
     static bool SwitcherOffered();
+    static RoomType CurrentRoom();
+    // After the friend's story: the hint at the room bar, then the photo.
+    void ShowProgressBarHint(MetaStoryType type);
+
+    bool IsStoryActive() const;
 
     std::shared_ptr<Meta> _meta;
+    ProductSetButtonsLayout _productSetButtons;
     bool _isUILocked = false;
     bool _disableMetaBubble = false;
     bool _isTutorialAnalyticsActive = false;

@@ -56,6 +56,10 @@ void MetaStoryPhoto::Awake() {
     if (_photoGroup) _photoGroupPosition = _photoGroup->transform()->localPosition();
 }
 
+void MetaStoryPhoto::OnDestroy() {
+    engine::Tweens::Kill(engine::TweenId(static_cast<const engine::Object*>(this)));
+}
+
 MetaStoryPhoto* MetaStoryPhoto::Take() {
     MetaStoryPhotoFactory* factory = MetaStoryPhotoFactory::Instance();
     if (!factory) {
@@ -109,19 +113,15 @@ void MetaStoryPhoto::Fly(engine::Transform* target, std::function<void()> callba
     if (_button) _button->SetEnabled(false);
     if (SoundPlayer* sounds = SoundPlayer::Instance()) sounds->PhotoCapturing();
 
-    // Whoever waits hears once: at the end of the flight, or when it is cut short.
+    // Whoever waits hears once: after the photo has gone back at the end of the flight, or when the
+    // flight is cut short (its tweens killed, the photo destroyed).
     auto waiting = std::make_shared<std::function<void()>>(std::move(callback));
-    auto answer = [waiting] {
-        std::function<void()> heard = std::move(*waiting);
-        *waiting = nullptr;
-        if (heard) heard();
-    };
-
     engine::Transform* card = _photoGroup->transform();
     const engine::Vector3 destination = target->position();
     Ref<MetaStoryPhoto> self = this;
     engine::Sequence flight = engine::Tweens::NewSequence();
-    flight.SetTarget(this);
+    // Tagged by id, not by target: a target's death would end the sequence without a word.
+    flight.SetId(engine::TweenId(static_cast<const engine::Object*>(this)));
     if (_flash) flight.Append(engine::DOFade(_flash.get(), 1.0f, kFlashInDuration).SetEase(Ease::OutQuad));
     flight.Join(engine::DOFade(_photoGroup.get(), 1.0f, kFlashInDuration).SetEase(Ease::Linear));
     if (_flash) flight.Append(engine::DOFade(_flash.get(), 0.0f, kFlashOutDuration).SetEase(Ease::InQuad));
@@ -132,11 +132,15 @@ void MetaStoryPhoto::Fly(engine::Transform* target, std::function<void()> callba
                   .SetEase(Ease::Linear))
         .Append(engine::DOScale(target, kTargetPulseScale, kTargetPulseDuration).SetEase(Ease::InCubic))
         .Append(engine::DOScale(target, 1.0f, kTargetPulseDuration).SetEase(Ease::InCubic))
-        .AppendCallback([self, answer] {
+        .AppendCallback([self, waiting] {
+            std::function<void()> heard = std::exchange(*waiting, nullptr);
             if (self) self->Destroy();
-            answer();
+            if (heard) heard();
         });
-    flight.OnKill(answer);
+    flight.OnKill([waiting] {
+        std::function<void()> heard = std::exchange(*waiting, nullptr);
+        if (heard) heard();
+    });
 }
 
 void MetaStoryPhoto::ShowPreview() {
@@ -159,6 +163,8 @@ void MetaStoryPhoto::ShowPreview() {
 }
 
 void MetaStoryPhoto::HidePreview() {
+    // It closes on the first tap; a second one would start the hide over.
+    if (_button) _button->SetEnabled(false);
     if (_shadow) {
         engine::Tweens::Kill(_shadow.get());
         engine::DOFade(_shadow.get(), 0.0f, kHideStepDuration).SetEase(Ease::OutQuad);

@@ -43,6 +43,7 @@ public:
     engine::Vector3 PhotoGroupPosition() const { return _photoGroupPosition; }
 
     void Awake() override;
+    void OnDestroy() override;
 
     static void Describe(engine::json::Members<MetaStoryPhoto>& m);
     static std::vector<std::string> RequiredReferences();

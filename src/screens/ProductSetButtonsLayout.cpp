@@ -73,10 +73,6 @@ ProductSetSelectButton* FindButton(const ProductSetButtonsLayout::ButtonsByRoom&
 ProductSetButtonsLayout::ProductSetButtonsLayout(Hooks hooks)
     : _hooks(std::move(hooks)), _self(std::make_shared<ProductSetButtonsLayout*>(this)) {}
 
-ProductSetButtonsLayout::~ProductSetButtonsLayout() {
-    DestroyAllButtons();
-}
-
 RoomType ProductSetButtonsLayout::CurrentRoom() {
     HomeHandler* home = HomeHandler::Instance();
     return home ? home->HouseRoomsHandler().ActiveRoomType() : RoomType::None;

@@ -7,7 +7,7 @@
 //
 // Buttons come from HousePartsHandler::Create and are held by weak handles: a button whose object is
 // gone is skipped everywhere. A walk never removes a button; DestroyPaidButtons (the day starts) and
-// DestroyAllButtons (the screen goes, also run by the destructor) do.
+// DestroyAllButtons (the screen's OnDestroy) do. Taps reach the layout only while it lives.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,7 +39,6 @@ public:
     };
 
     explicit ProductSetButtonsLayout(Hooks hooks);
-    ~ProductSetButtonsLayout();
     ProductSetButtonsLayout(const ProductSetButtonsLayout&) = delete;
     ProductSetButtonsLayout& operator=(const ProductSetButtonsLayout&) = delete;
 

@@ -52,15 +52,24 @@ TEST_F(HomeScreenTest, AShopStepAnsweredByAnotherShopStepKeepsTheNewPanelAndItsC
     EXPECT_FALSE(panel->gameObject()->activeSelf());
 }
 
-TEST_F(HomeScreenTest, TheStoryPhotoHoldsTouchOnlyUntilItsWaitEnds) {
+TEST_F(HomeScreenTest, TheStoryPhotoHoldsTouchUntilItHasLanded) {
     home->TryShowMetaStoryPhoto(MetaStoryType::None, 2);
     EXPECT_TRUE(TouchActive()) << "a story without an album entry has no photo";
 
     home->TryShowMetaStoryPhoto(MetaStoryType::Friend, 2);
     EXPECT_FALSE(TouchActive());
+    Seconds(2.1f);
+    EXPECT_FALSE(TouchActive()) << "the photo is flying";
+    Seconds(6);
+    EXPECT_TRUE(TouchActive());
+}
+
+TEST_F(HomeScreenTest, APhotoWithNowhereToFlyGivesTouchBackAfterItsWait) {
+    home->_albumBtn = nullptr;
+    home->TryShowMetaStoryPhoto(MetaStoryType::Friend, 2);
     Seconds(1.9f);
     EXPECT_FALSE(TouchActive());
-    Seconds(0.3f);
+    Seconds(0.2f);
     EXPECT_TRUE(TouchActive());
 }
 
