@@ -1,4 +1,4 @@
-// Frame cost at home on day 8: the authored home scene with the hero in a room, the product-set buttons
+// Frame cost at home on day 3: the authored home scene with the hero in a room, the product-set buttons
 // of that room's current pair over the furniture, the story bubble over the hero bouncing (a story is
 // waiting), and the girl and the cat wandering. The scene settles for a few seconds first;
 // each iteration is one 60 Hz frame. The counters say what the frame had on screen.
@@ -12,6 +12,7 @@
 
 #include "characters/CatController.h"
 #include "characters/GirlCharacter.h"
+#include "characters/PlayerCharacter.h"
 #include "foundation/GameStatistics.h"
 #include "foundation/MetaStoryType.h"
 #include "foundation/SettingsOverrideGate.h"
@@ -43,7 +44,7 @@ int ShownSetButtons() {
 }
 
 void BM_HomeFrame(benchmark::State& state) {
-    // A player home after day 1, kept out of the user's own progress.
+    // A player home after day 2, kept out of the user's own progress.
     std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("housedays-home-frame-" + std::to_string(getpid()));
     DataFolder::Set(data);
@@ -57,15 +58,17 @@ void BM_HomeFrame(benchmark::State& state) {
             return;
         }
         GameStatistics& statistics = GameStatistics::Instance();
-        for (MetaStoryType story : {MetaStoryType::HouseDreamAndPurchase, MetaStoryType::Friend}) {
+        for (MetaStoryType story :
+             {MetaStoryType::HouseDreamAndPurchase, MetaStoryType::Friend, MetaStoryType::Unlock_Kitchen}) {
             statistics.StartMetaStory(story);
             statistics.CompleteMetaStory(story);
         }
         // The cat lives in the house as a furnishing of its own.
         statistics.ProductWasPaid("general_cat_1", "home", std::nullopt, false);
         statistics.ProductWasSelected("general_cat_1");
-        // Day 8: the cat's story is among those the week has brought.
-        statistics.SetLevelIndex(7);
+        // Day 3 with the kitchen open: the kitchen's flowers are the waiting story.
+        statistics.SetRoomPoints(3);
+        statistics.SetLevelIndex(2);
         // Opened as the day's end opens it, over a main scene of its own.
         SceneManager::RegisterBuilder("Main", [](Scene) {});
         SceneManager::LoadScene("Main");
@@ -75,6 +78,15 @@ void BM_HomeFrame(benchmark::State& state) {
             state.SkipWithError("the home screen does not open");
             return;
         }
+        // The bubble as the screen shows it for a waiting story; should the visit have none, it is
+        // shown over the hero's head directly, so that the frame always has it bouncing.
+        MetaBubble* bubble = FindObjectOfType<MetaBubble>(true);
+        PlayerCharacter* hero = HomeHandler::Instance() ? HomeHandler::Instance()->MainCharacter() : nullptr;
+        if (bubble && !bubble->IsActive() && hero) {
+            bubble->Initialize(nullptr, hero->HeadTransform(), {});
+            bubble->Show();
+        }
+        for (int i = 0; i < 2 * 60; ++i) engine.Tick(kFrame);
         GirlCharacter* girl = FindObjectOfType<GirlCharacter>();
         CatController* cat = FindObjectOfType<CatController>();
         const Vector3 girlFrom = girl ? girl->transform()->position() : Vector3::zero();
@@ -89,7 +101,6 @@ void BM_HomeFrame(benchmark::State& state) {
                 ? static_cast<double>(HomeHandler::Instance()->HouseRoomsHandler().ActiveRoomType())
                 : -1;
 
-        MetaBubble* bubble = FindObjectOfType<MetaBubble>(true);
         state.counters["bubble_shown"] = bubble && bubble->IsActive() ? 1 : 0;
         state.counters["set_buttons_shown"] = ShownSetButtons();
     }
