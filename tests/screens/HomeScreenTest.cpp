@@ -16,6 +16,7 @@
 #include "platform/SceneManager.h"
 #include "platform/input/Keyboard.h"
 #include "screens/HomeScreen.h"
+#include "screens/MetaProgressHandler.h"
 #include "screens/MetaStoryPhotoFactory.h"
 
 namespace {
@@ -219,4 +220,14 @@ TEST_F(OpenedHomeScreenTest, AStoryWithoutAnAlbumEntryCelebratesWithoutAPhoto) {
         EXPECT_EQ(flying, type == MetaStoryType::Kitchen_Flowers ? 1 : 0);
         Seconds(6);
     }
+}
+
+TEST_F(OpenedHomeScreenTest, TheDayProgressRowIsFilledAndStaysHidden) {
+    Open();
+    auto* dots = engine::FindObjectOfType<MetaProgressHandler>(true);
+    ASSERT_NE(dots, nullptr);
+    EXPECT_EQ(static_cast<int>(dots->Items().size()), Meta::DaysPerMetaStory());
+    EXPECT_FALSE(dots->gameObject()->activeInHierarchy() && dots->_progressGroup &&
+                 dots->_progressGroup->alpha() > 0)
+        << "nothing on the home screen reveals it";
 }
