@@ -60,7 +60,10 @@ void CheckScene(const std::string& file, const std::vector<engine::GameObject*>&
             for (const engine::json::Node::Member& field : written.members) {
                 std::string expected = ControlNameForField(field.key);
                 const engine::GameObject* control = ReferencedControl(field.value, paths);
-                if (expected.empty() || !control || control->name() == expected) continue;
+                // A control on the component's own object (the story bubble that is its own button, a
+                // run-time template) goes by the object's name.
+                if (expected.empty() || !control || control == object || control->name() == expected)
+                    continue;
                 errors.push_back({file, engine::PathOf(*object), type->name + "." + field.key,
                                   "names the control " + engine::PathOf(*control) +
                                       ", which should be named " + expected + " after the field"});

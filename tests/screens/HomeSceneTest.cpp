@@ -28,6 +28,7 @@
 #include "home/MetaStory.h"
 #include "home/MetaStoryScreenServices.h"
 #include "home/ScenariosManager.h"
+#include "home/UnlockRoomsProgressBar.h"
 #include "level/HomeScreenServices.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -119,6 +120,13 @@ protected:
         EXPECT_TRUE(SceneManager::LoadScene("HomeScreen").IsValid());
         auto* screen = GameObject::Create("StandInHomeScreen")->AddComponent<StandInHomeScreen>();
         screen->meta = Meta::Create(screen);
+        // The double answers the scene in place of the scene's own home screen.
+        HomeLevelObjects::Current()->_homeScreen = screen;
+        // The scene's own screen keeps the room bar hidden until it is opened; the double shows it.
+        if (UnlockRoomsProgressBar* bar = HomeLevelObjects::Current()->UnlockRoomsProgressBar()) {
+            bar->gameObject()->SetActive(true);
+            bar->transform()->SetLocalScale(Vector3::one());
+        }
         Seconds(kFrame);
         return screen;
     }
@@ -246,7 +254,7 @@ TEST_F(HomeSceneTest, TheHeroWalksOutThroughTheFrontDoorAndTheYardGateAndLeavesH
     EXPECT_LT(hero->transform()->position().x, -9) << "out of the door and across the yard";
 }
 
-// The level session opens the home through the screen's opener; the stand-in screen closes with the
+// The level session opens the home through the screen's opener; the screen closes with the
 // player's answer.
 TEST_F(HomeSceneTest, TheHomeScreenClosesWithTheNextDayButton) {
     testing_support::MainScene main;
@@ -261,8 +269,8 @@ TEST_F(HomeSceneTest, TheHomeScreenClosesWithTheNextDayButton) {
     ASSERT_TRUE(screen->_nextDayButton);
     EXPECT_FALSE(closed);
     screen->_nextDayButton->onClick.Raise();
-    Seconds(2 * kFrame);
-    EXPECT_TRUE(closed);
+    Seconds(1.5f);
+    EXPECT_TRUE(closed) << "once the transit shadow has covered the home";
     EXPECT_EQ(FindObjectOfType<HomeScreen>(), nullptr);
 }
 

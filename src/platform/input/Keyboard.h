@@ -1,12 +1,12 @@
 #pragma once
 // Keys polled once per frame. The headless back end has no keyboard: tests (and a desktop window, later)
 // inject key changes, which take effect at the input point of the next frame. On a phone the back key
-// arrives as Escape.
+// arrives as Escape. M and 0 are the developer keys of cheat builds.
 #include <cstdint>
 
 namespace engine {
 
-enum class KeyCode : std::int32_t { Escape = 27 };
+enum class KeyCode : std::int32_t { Escape = 27, Alpha0 = 48, M = 109 };
 
 class Keyboard {
 public:

@@ -4,12 +4,31 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <optional>
+
 #include "platform/Log.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
 #include "platform/ui/Screen.h"
 
 namespace engine {
+namespace {
+
+// The keys the game listens to; others are not passed on.
+std::optional<KeyCode> KeyOf(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_m:
+            return KeyCode::M;
+        case SDLK_0:
+            return KeyCode::Alpha0;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 struct GameWindow::Handles {
     SDL_Window* window = nullptr;
@@ -128,11 +147,11 @@ bool GameWindow::PumpEvents() {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
-                    Keyboard::InjectKeyDown(KeyCode::Escape);
+                if (auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat)
+                    Keyboard::InjectKeyDown(*key);
                 break;
             case SDL_KEYUP:
-                if (event.key.keysym.sym == SDLK_ESCAPE) Keyboard::InjectKeyUp(KeyCode::Escape);
+                if (auto key = KeyOf(event.key.keysym.sym)) Keyboard::InjectKeyUp(*key);
                 break;
             default:
                 break;
