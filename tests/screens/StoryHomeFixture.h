@@ -158,6 +158,8 @@ protected:
         EXPECT_TRUE(engine::SceneManager::LoadScene("HomeScreen").IsValid());
         screen = engine::GameObject::Create("StoryHomeScreen")->AddComponent<StoryHomeScreen>();
         screen->meta = story ? Meta::Create(screen, *story) : Meta::Create(screen);
+        // The stand-in answers the scene in place of the scene's own home screen.
+        HomeLevelObjects::Current()->_homeScreen = screen;
         Seconds(kFrame);
         return screen;
     }
