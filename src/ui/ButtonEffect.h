@@ -22,6 +22,8 @@ public:
     void ResumeEffect(float preDelay);
     void AbortEffect();
     void ResetEffect();
+    // Whether the bounce is started and not stopped.
+    bool IsRunning() const { return _running; }
 
     // Scales the node to maxScale (ease in-quad) and back to minScale (ease out-back), half the
     // duration each.

@@ -1,7 +1,8 @@
 // The home screen over the authored home scene: its answers to the stories' shop steps, the story
-// photo's hold on touch input and the developer keys.
+// photo's hold on touch input, the developer keys and the first visits' stories.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,13 +12,26 @@
 #include "home/HomeHandler.h"
 #include "home/Meta.h"
 #include "home/MetaStory.h"
+#include "home/ScenarioSimpleButton.h"
+#include "home/ScenariosManager.h"
 #include "level/GameState.h"
 #include "level/HomeScreenServices.h"
+#include "level/TutorialBlocker.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
+#include "platform/ui/CanvasGroup.h"
+#include "screens/CollectionPriceButton.h"
 #include "screens/HomeScreen.h"
+#include "screens/MetaBubble.h"
 #include "screens/MetaProgressHandler.h"
 #include "screens/MetaStoryPhotoFactory.h"
+#include "screens/MetaStoryPurchaseScreen.h"
+#include "screens/MetaStoryScreen.h"
+#include "support/InterfaceTestKit.h"
+#include "ui/ButtonEffect.h"
+#include "ui/UIScreenLayout.h"
 
 namespace {
 
@@ -230,4 +244,106 @@ TEST_F(OpenedHomeScreenTest, TheDayProgressRowIsFilledAndStaysHidden) {
     EXPECT_FALSE(dots->gameObject()->activeInHierarchy() && dots->_progressGroup &&
                  dots->_progressGroup->alpha() > 0)
         << "nothing on the home screen reveals it";
+}
+
+// The screen opened with the stories wired as a full home has them: the scene's scenario runner and
+// a fading group on the next-day button. The player pages every dialog, taps every scenario button
+// and pays on the story purchase screen.
+class StoryHomeScreenTest : public OpenedHomeScreenTest {
+protected:
+    void OpenWithStories() {
+        engine::Subscription wiring =
+            engine::SceneManager::sceneLoaded().Subscribe([](engine::Scene scene, engine::LoadSceneMode) {
+                if (scene.name() != "HomeScreen") return;
+                for (engine::GameObject* root : scene.GetRootGameObjects()) {
+                    auto* screen = root->GetComponent<HomeScreen>();
+                    if (!screen) continue;
+                    screen->_scenariosManager = engine::FindObjectOfType<ScenariosManager>();
+                    screen->_btnNextDayGroup =
+                        screen->_nextDayButton->gameObject()->AddComponent<engine::CanvasGroup>();
+                }
+            });
+        if (!TutorialBlocker::Instance()) MakeTutorialHand();
+        Open();
+    }
+    // The lane's tutorial hand, as the main scene has it.
+    static void MakeTutorialHand() {
+        engine::Canvas* canvas = testing_support::CreateCanvas("Tutorial", 50);
+        engine::RectTransform* blocker = testing_support::CreateRect("TutorialBlocker", canvas->transform());
+        blocker->gameObject()->AddComponent<TutorialBlocker>()->_handBack =
+            testing_support::CreateRect("HandBack", blocker);
+    }
+    void Player() {
+        if (UIScreenLayout::FindScreen<MetaStoryScreen>() && engine::Time::time() - _lastTap >= 0.25f) {
+            engine::Input::InjectTouchDown(0, {540, 960});
+            engine::Input::InjectTouchUp(0);
+            _lastTap = engine::Time::time();
+        }
+        for (ScenarioSimpleButton* button : engine::FindObjectsOfType<ScenarioSimpleButton>())
+            if (button->Visible() && button->Button() && button->gameObject()->activeInHierarchy())
+                button->Button()->onClick.Raise();
+        if (auto* purchase = engine::FindObjectOfType<MetaStoryPurchaseScreen>())
+            if (purchase->_priceButton && purchase->_priceButton->_button &&
+                purchase->_priceButton->_button->gameObject()->activeInHierarchy())
+                purchase->_priceButton->_button->onClick.Raise();
+    }
+    bool PlayUntil(const std::function<bool()>& done, float limit) {
+        for (float t = 0; t < limit; t += kFrame) {
+            if (done()) return true;
+            Player();
+            game->Tick(kFrame);
+        }
+        return done();
+    }
+    static engine::Button* HandButton() {
+        TutorialBlocker* hand = TutorialBlocker::Instance();
+        return hand ? hand->ShownButton() : nullptr;
+    }
+
+private:
+    float _lastTap = -1;
+};
+
+TEST_F(StoryHomeScreenTest, TheFirstStartTellsTheHouseStoryAndThenOffersOnlyTheNextDay) {
+    Reloaded();
+    OpenWithStories();
+    ASSERT_TRUE(home->_btnNextDayGroup && home->_scenariosManager);
+    EXPECT_EQ(home->_nextDayText->text(), "GET A JOB");
+    ASSERT_NE(home->GetMeta(), nullptr);
+    ASSERT_NE(home->GetMeta()->ActiveStory(), nullptr);
+    EXPECT_EQ(home->GetMeta()->ActiveStory()->StoryType(), MetaStoryType::HouseDreamAndPurchase);
+    EXPECT_TRUE(home->GetMeta()->IsStoryActive()) << "the story starts without a tap";
+    EXPECT_FALSE(home->_metaBubble->IsActive());
+
+    // The purchase saves the story as told; its last scenes play on after it.
+    ASSERT_TRUE(PlayUntil(
+        [this] {
+            const std::shared_ptr<MetaStory>& story = home->GetMeta()->ActiveStory();
+            return !story || story->StoryType() != MetaStoryType::HouseDreamAndPurchase;
+        },
+        120));
+    EXPECT_TRUE(GameStatistics::Instance().IsCompletedMetaStory(MetaStoryType::HouseDreamAndPurchase));
+    Seconds(2);
+    EXPECT_FLOAT_EQ(Scale(home->_btnNextDayGroup.get()), 1);
+    EXPECT_FLOAT_EQ(home->_btnNextDayGroup->alpha(), 1);
+    EXPECT_TRUE(home->_nextDayButtonEffect->IsRunning());
+    EXPECT_EQ(HandButton(), home->_nextDayButton.get());
+    EXPECT_FLOAT_EQ(Scale(home->_albumBtn.get()), 0) << "only the next day is offered";
+    EXPECT_FLOAT_EQ(Scale(home->_lookShopBtn.get()), 0);
+    home->UpdateMetaBubble(false);
+    Seconds(1);
+    EXPECT_FALSE(home->_metaBubble->IsActive()) << "no bubble for the rest of the visit";
+}
+
+TEST_F(StoryHomeScreenTest, TheOfferedFriendStoryPointsTheHandAtTheBubbleInPlaceOfTheNextDay) {
+    GameStatistics& statistics = Reloaded();
+    statistics.CompleteMetaStory(MetaStoryType::HouseDreamAndPurchase);
+    statistics.SetNeedIncreaseLevel(true);
+    OpenWithStories();
+    ASSERT_NE(home->GetMeta()->ActiveStory(), nullptr);
+    EXPECT_EQ(home->GetMeta()->ActiveStory()->StoryType(), MetaStoryType::Friend);
+    Seconds(3);
+    EXPECT_TRUE(home->_metaBubble->IsActive());
+    EXPECT_EQ(HandButton(), home->_metaBubble->Button());
+    EXPECT_FLOAT_EQ(Scale(home->_btnNextDayGroup.get()), 0) << "no next day before the friend's story";
 }
