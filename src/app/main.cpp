@@ -173,9 +173,10 @@ int main(int argc, char** argv) {
     }
     // However the run ended, it did not play what the script says.
     if (script && !script->Finished()) {
-        std::fprintf(stderr, "%s:%d: %s\n", options.inputScript.c_str(), script->WaitingLine(),
-                     script->TimedOut() ? "the script waited at this line longer than its timeout"
-                                        : "the run ended while the script waited at this line");
+        std::string why = script->TimedOut() ? "the script waited at this line longer than its timeout: " +
+                                                   script->TimeoutReason()
+                                             : "the run ended while the script waited at this line";
+        std::fprintf(stderr, "%s:%d: %s\n", options.inputScript.c_str(), script->WaitingLine(), why.c_str());
         status = 3;
     }
     return status;

@@ -9,22 +9,45 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RectTransformUtility.h"
 
 HOUSEDAYS_COMPONENT(TutorialBlocker);
 
 namespace {
 
-// The camera that sees the shade's canvas: the interface camera for a canvas drawn through a camera
+// The camera that sees an element's canvas: the interface camera for a canvas drawn through a camera
 // (its own camera when no interface camera is found), none for an overlay canvas, whose world units are
 // screen pixels.
-engine::Camera* CanvasCamera(const engine::Graphic* shade) {
-    engine::Canvas* canvas = shade ? shade->canvas() : nullptr;
+engine::Camera* CanvasCamera(const engine::Component* element) {
+    engine::Canvas* canvas = element ? element->GetComponentInParent<engine::Canvas>() : nullptr;
     engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
     if (!root || !root->drawsThroughCamera()) return nullptr;
     static engine::Ref<IInterfaceCamera> cached;
     IInterfaceCamera* interfaceCamera = engine::CachedInstance(cached);
     engine::Camera* camera = interfaceCamera ? interfaceCamera->Camera() : nullptr;
     return camera ? camera : root->worldCamera();
+}
+
+engine::Vector3 Divide(engine::Vector3 a, engine::Vector3 b) {
+    auto part = [](float x, float y) { return y != 0.0f ? x / y : 0.0f; };
+    return {part(a.x, b.x), part(a.y, b.y), part(a.z, b.z)};
+}
+
+// The world size of one unit of the element's canvas.
+engine::Vector3 CanvasUnit(const engine::Transform* element) {
+    engine::Canvas* canvas = element->GetComponentInParent<engine::Canvas>();
+    engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    return root ? root->transform()->lossyScale() : engine::Vector3::one();
+}
+
+// Puts the element under a parent that may lie on another canvas (a screen drawn through the
+// interface camera under the overlay of the blocker, and back), keeping its size in canvas units.
+void MoveKeepingCanvasSize(engine::Transform* element, engine::Transform* parent) {
+    engine::Vector3 size = Divide(element->lossyScale(), CanvasUnit(element));
+    element->SetParent(parent, false);
+    engine::Vector3 parentScale = parent ? parent->lossyScale() : engine::Vector3::one();
+    engine::Vector3 unit = Divide(CanvasUnit(element), parentScale);
+    element->SetLocalScale({size.x * unit.x, size.y * unit.y, size.z * unit.z});
 }
 
 }  // namespace
@@ -70,9 +93,18 @@ void TutorialBlocker::Show(engine::Button* button, engine::Transform* buttonTran
     _sourcePosition = buttonTransform->localPosition();
     _sourceSiblingIndex = buttonTransform->GetSiblingIndex();
 
-    // Under the blocker the button is drawn above the shade and is the one thing left to tap.
-    buttonTransform->SetParent(transform());
-    engine::Vector3 local = buttonTransform->localPosition();
+    // Under the blocker the button is drawn above the shade and is the one thing left to tap, where it
+    // showed on the screen before. The button and the hand's point are carried over through the screen.
+    engine::Camera* sourceCamera = CanvasCamera(buttonTransform);
+    engine::Camera* ownCamera = CanvasCamera(this);
+    engine::Vector2 buttonScreen =
+        engine::RectTransformUtility::WorldToScreenPoint(sourceCamera, buttonTransform->position());
+    engine::Vector2 handScreen =
+        engine::RectTransformUtility::WorldToScreenPoint(sourceCamera, handWorldPosition);
+    MoveKeepingCanvasSize(buttonTransform, transform());
+    engine::Vector2 local;
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(blockerRect, buttonScreen, ownCamera,
+                                                                     local);
     buttonTransform->SetLocalPosition({local.x, local.y, 0});
     engine::Ref<TutorialBlocker> self(this);
     _hideOnClick = button->onClick.Add([self] {
@@ -85,7 +117,10 @@ void TutorialBlocker::Show(engine::Button* button, engine::Transform* buttonTran
                           blockerSize.height > 0 ? buttonSize.height / blockerSize.height : 0);
 
     if (_handBack) {
-        _handBack->SetPosition({handWorldPosition.x, handWorldPosition.y, 0});
+        engine::Vector3 hand;
+        if (engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(blockerRect, handScreen,
+                                                                             ownCamera, hand))
+            _handBack->SetPosition(hand);
         _handBack->SetAsLastSibling();
     }
     if (_hand) _hand->gameObject()->SetActive(true);
@@ -103,7 +138,7 @@ void TutorialBlocker::Hide() {
     if (_button) _button->onClick.Remove(_hideOnClick);
     _hideOnClick = {};
     if (engine::Transform* buttonTransform = _buttonTransform.get()) {
-        buttonTransform->SetParent(_sourceParent.get());
+        MoveKeepingCanvasSize(buttonTransform, _sourceParent.get());
         buttonTransform->SetLocalPosition(_sourcePosition);
         buttonTransform->SetSiblingIndex(_sourceSiblingIndex);
     }

@@ -5,6 +5,7 @@
 #include "platform/json/ValueTraits.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 using namespace engine;
 
@@ -15,6 +16,12 @@ void ButtonEffect::Describe(json::Members<ButtonEffect>& m) {
         .Field("_delay", &ButtonEffect::_delay)
         .Field("_startDelaydelay", &ButtonEffect::_startDelaydelay)
         .Field("_startEnable", &ButtonEffect::_startEnable);
+}
+
+void ButtonEffect::CheckPlacement(const ButtonEffect& effect, ContentCheckReport& report) {
+    Transform* button = effect.transform()->parent();
+    if (!button || !button->gameObject()->GetComponent<Selectable>())
+        report.Error("", "the effect belongs on a flare whose parent is the button it sweeps");
 }
 
 void ButtonEffect::OnEnable() {

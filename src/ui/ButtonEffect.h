@@ -4,6 +4,7 @@
 // pre-delay in game time; the rhythm after that runs on real time. A disable resets the button and
 // parks the flare left of it; a running effect picks up again at once when enabled.
 #include "platform/Component.h"
+#include "platform/content/ComponentRegistry.h"
 #include "platform/json/Members.h"
 #include "platform/routines/Coroutines.h"
 #include "platform/tween/Tween.h"
@@ -34,6 +35,8 @@ public:
     void OnDisable() override;
 
     static void Describe(engine::json::Members<ButtonEffect>& m);
+    // The effect sits on the flare, a child of the button it sweeps and bounces.
+    static void CheckPlacement(const ButtonEffect& effect, engine::ContentCheckReport& report);
 
 private:
     static engine::Routine Effect(engine::Ref<ButtonEffect> self, float preDelay);

@@ -35,8 +35,8 @@ grep -qxF "$work/long.input:3: the run ended while the script waited at this lin
 printf 'wait-scene HomeScreen\nwait-object */Nowhere 2\n1 quit\n' >"$work/timeout.input"
 run --seconds 30 --input-script "$work/timeout.input"
 [ "$status" -eq 3 ] || { echo "a wait past its timeout exited with $status: $output"; exit 1; }
-grep -qxF "$work/timeout.input:2: the script waited at this line longer than its timeout" <<<"$output" ||
-  { echo "the wait past its timeout was not named: $output"; exit 1; }
+grep -qxF "$work/timeout.input:2: the script waited at this line longer than its timeout: no active object named Nowhere in *" <<<"$output" ||
+  { echo "the wait past its timeout was not named with its reason: $output"; exit 1; }
 
 rm -rf "$work/data"
 printf 'wait-scene HomeScreen\n0.5 quit\n' >"$work/quit.input"

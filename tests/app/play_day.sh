@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays one day from start-up through its input script, days/SCENE.input, with the level list cut down
-# to that day: the run must quit by itself and, for a day that can be won, leave the level's completion
+# to that day and the house story of the first start already told: the run must quit by itself and, for a day that can be won, leave the level's completion
 # in the analytics and the won day in the saved progress, so that the next start plays the next day.
 set -euo pipefail
 housedays=$1
@@ -8,6 +8,8 @@ scene=$2
 script="$(dirname "$0")/days/$scene.input"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/house_story_done.sh"
+house_story_done "$data"
 cat >"$data/remote.json" <<JSON
 {"game_settings": {"GameSettingsJson": "{\"_levels\": [{\"_scene\": \"$scene\"}]}"}}
 JSON

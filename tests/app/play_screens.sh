@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the screens from start-up as a player would, through an input script of screens/ that finds
-# the controls by name, with the test level in the level list, then checks what the screens left:
+# the controls by name, with the test level in the level list and the house story of the first start
+# already told, then checks what the screens left:
 #   StoryPages      day 1 is the test level; paging its story sends funnel steps 4, 5 and 6, once each
 #                   and in that order.
 #   PauseMusicHome  day 1 is won by its own day script, day 2 is the test level; the music switched
@@ -11,6 +12,8 @@ name=$2
 here=$(dirname "$0")
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+source "$here/lib/house_story_done.sh"
+house_story_done "$data"
 
 levels() {
   local entries="" scene

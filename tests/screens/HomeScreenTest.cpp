@@ -166,15 +166,15 @@ TEST_F(OpenedHomeScreenTest, TheSwitcherComesFromLevelFiveAndTheLookShopOnlyWith
         SCOPED_TRACE(level);
         GameStatistics& statistics = Reloaded();
         statistics.SetLevelIndex(level - 1);
+        // With the girl's story told too, no story waits on the bubble and the home offers the day.
         statistics.CompleteMetaStory(MetaStoryType::HouseDreamAndPurchase);
+        statistics.CompleteMetaStory(MetaStoryType::Friend);
         Open();
         EXPECT_EQ(home->_availableElementsSwitcher->gameObject()->activeSelf(), level >= 5);
         EXPECT_FLOAT_EQ(Scale(home->_albumBtn.get()), 1);
         EXPECT_FLOAT_EQ(Scale(home->_lookShopBtn.get()), 0) << "no look is unlocked";
-        EXPECT_FLOAT_EQ(
-            Scale(home->_btnNextDayGroup ? static_cast<engine::Component*>(home->_btnNextDayGroup.get())
-                                         : home->_nextDayButton.get()),
-            1);
+        // Its flare's effect bounces the button a little above its size.
+        EXPECT_GE(Scale(home->_btnNextDayGroup.get()), 1.0f);
         engine::SceneManager::UnloadSceneAsync(home->gameObject()->scene());
         Seconds(2 * kFrame);
         GameDataManager::ResetInstance();
@@ -246,23 +246,12 @@ TEST_F(OpenedHomeScreenTest, TheDayProgressRowIsFilledAndStaysHidden) {
         << "nothing on the home screen reveals it";
 }
 
-// The screen opened with the stories wired as a full home has them: the scene's scenario runner and
-// a fading group on the next-day button. The player pages every dialog, taps every scenario button
-// and pays on the story purchase screen.
+// The screen opened with the stories as the authored home has them: the scene's scenario runner and
+// the next-day group. The player pages every dialog, taps every scenario button and pays on the story
+// purchase screen.
 class StoryHomeScreenTest : public OpenedHomeScreenTest {
 protected:
     void OpenWithStories() {
-        engine::Subscription wiring =
-            engine::SceneManager::sceneLoaded().Subscribe([](engine::Scene scene, engine::LoadSceneMode) {
-                if (scene.name() != "HomeScreen") return;
-                for (engine::GameObject* root : scene.GetRootGameObjects()) {
-                    auto* screen = root->GetComponent<HomeScreen>();
-                    if (!screen) continue;
-                    screen->_scenariosManager = engine::FindObjectOfType<ScenariosManager>();
-                    screen->_btnNextDayGroup =
-                        screen->_nextDayButton->gameObject()->AddComponent<engine::CanvasGroup>();
-                }
-            });
         if (!TutorialBlocker::Instance()) MakeTutorialHand();
         Open();
     }

@@ -52,10 +52,15 @@ protected:
     TestDayScriptTest() : _authored(GameSettings::Instance()) {}
     ~TestDayScriptTest() override { GameSettings::Instance() = _authored; }
 
-    // A fresh start-up with its own saved progress, played until the script quits.
+    // A start-up with its own saved progress, in which the house story of the first start is over as
+    // the day scripts expect, played until the script quits.
     static DayEnd PlayDay() {
         testing_support::TempFolder folder;
         engine::DataFolder::Set(folder.Path());
+        EXPECT_TRUE(engine::KeyValueStore::Current()->Set(
+            "GameStatistics",
+            R"({"_completedMetaStories": [1], "_startedMetaStories": [1], "_paidProducts": ["meta_house_purchase"]})"));
+        engine::KeyValueStore::CloseCurrent();
         SettingsOverrideGate::Reset();
         GameDataManager::ResetInstance();
         DayEnd end;

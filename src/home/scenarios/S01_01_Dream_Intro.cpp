@@ -117,8 +117,11 @@ engine::Routine Play(engine::Ref<S01_01_Dream_Intro> self) {
     if (IsSceneObjectPresent(*self, button, "the button of _button") &&
         IsSceneObjectPresent(*self, hand, "the tutorial hand")) {
         engine::Transform* buttonTransform = button->transform();
+        // The hand points 30 interface units below the button, whatever the canvas's world scale.
+        engine::Transform* overlay = buttonTransform->parent();
+        engine::Vector3 below = buttonTransform->localPosition() - engine::Vector3(0, 30, 0);
         hand->Show(button->Button(), buttonTransform, 1, TutorialType::None, "home", true,
-                   buttonTransform->position() - engine::Vector3(0, 30, 0));
+                   overlay ? overlay->TransformPoint(below) : buttonTransform->position());
     }
     co_yield ScenarioSimpleButtonHolderExtensions::WaitForButtonClick(self->ScenariosManager(), holder.get());
 }

@@ -78,6 +78,9 @@ public:
             if (!name) path = parentPath.empty() ? source->name() : parentPath + "/" + source->name();
         } else if (Member(node, "rect")) {
             object = GameObject::Create<RectTransform>(objectName, parent);
+            // A new interface element sits on its anchor until the file moves it, whatever its
+            // parent's pivot: a child filling a bottom-pivoted button lies over it, not half below.
+            static_cast<RectTransform*>(object->transform())->SetAnchoredPosition(Vector2());
         } else {
             object = GameObject::Create(objectName, parent);
         }

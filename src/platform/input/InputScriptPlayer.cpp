@@ -125,10 +125,21 @@ bool InputScriptPlayer::CarryObjectWait(const InputScript::Command& command) {
 bool InputScriptPlayer::CheckTimeout(const InputScript::Command& command) {
     if (Time::timeAsDouble() > _commandSeconds + command.timeoutSeconds + kToleranceSeconds) {
         _timedOut = true;
+        _timeoutReason = WhyNotReached(command);
         _paging = false;
         Application::Quit();
     }
     return false;
+}
+
+std::string InputScriptPlayer::WhyNotReached(const InputScript::Command& command) const {
+    GameObject* object = ScriptedTarget::Find(command.scene, command.object);
+    if (!object) return "no active object named " + command.object + " in " + command.scene;
+    if (_paging) return command.object + " was still there after the taps";
+    if (command.action == InputScript::Action::TextObject && !object->GetComponent<InputField>())
+        return command.object + " is no input field";
+    std::string obstacle = ScriptedTarget::Obstacle(*object);
+    return obstacle.empty() ? command.object + " did not hold still" : obstacle;
 }
 
 std::optional<Vector2> InputScriptPlayer::SettledTapPoint(GameObject* object) {

@@ -32,6 +32,8 @@ public:
     int WaitingLine() const { return Finished() ? 0 : _script.commands()[_next].line; }
     // Whether the run was ended by a wait, at WaitingLine, that outlasted its timeout.
     bool TimedOut() const { return _timedOut; }
+    // What the timed-out wait was kept from: its object missing, covered or unable to be pressed.
+    const std::string& TimeoutReason() const { return _timeoutReason; }
 
 private:
     void Step();
@@ -40,6 +42,7 @@ private:
     bool CarryObjectWait(const InputScript::Command& command);
     // Stops the script when the wait has outlasted its timeout; never done.
     bool CheckTimeout(const InputScript::Command& command);
+    std::string WhyNotReached(const InputScript::Command& command) const;
     void Tap(Vector2 position);
     // Puts the fingers of a hold down, then waits at it until they lift; done once they have.
     bool CarryFingers(const InputScript::Command& command);
@@ -55,6 +58,7 @@ private:
     bool _paging = false;
     double _pageTapSeconds = 0;
     bool _timedOut = false;
+    std::string _timeoutReason;
     // A hold of fingers that is down.
     bool _holding = false;
     // What was tappable where in the last frame that looked.

@@ -52,24 +52,37 @@ GameObject* ScriptedTarget::Find(const std::string& scene, const std::string& na
 }
 
 std::optional<Vector2> ScriptedTarget::TapPoint(const GameObject& object) {
+    return TryReach(object).point;
+}
+
+std::string ScriptedTarget::Obstacle(const GameObject& object) {
+    return TryReach(object).obstacle;
+}
+
+ScriptedTarget::Reach ScriptedTarget::TryReach(const GameObject& object) {
     const auto* rect = dynamic_cast<const RectTransform*>(object.transform());
+    if (!rect) return {std::nullopt, object.name() + " is no interface object"};
     EventSystem* events = EventSystem::current();
-    if (!rect || !events || !events->isActiveAndEnabled()) return std::nullopt;
+    if (!events || !events->isActiveAndEnabled()) return {std::nullopt, "no event system takes touches"};
     if (const auto* selectable = object.GetComponent<Selectable>();
         selectable && !selectable->IsInteractable())
-        return std::nullopt;
+        return {std::nullopt, object.name() + " is not interactable"};
     auto corners = rect->GetWorldCorners();
     Vector2 point =
         RectTransformUtility::WorldToScreenPoint(EventCamera(object), (corners[0] + corners[2]) * 0.5f);
+    const std::string at = " at (" + std::to_string(static_cast<int>(point.x)) + ", " +
+                           std::to_string(static_cast<int>(point.y)) + ")";
     // A script's touches stay on the screen, as its written ones must.
     if (!(point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(Screen::width()) &&
           point.y < static_cast<float>(Screen::height())))
-        return std::nullopt;
+        return {std::nullopt, object.name() + " lies off the screen" + at};
     std::vector<RaycastResult> hits = events->RaycastAll(point);
-    if (hits.empty() || !hits.front().gameObject) return std::nullopt;
+    if (hits.empty() || !hits.front().gameObject)
+        return {std::nullopt, "nothing takes a touch on " + object.name() + at};
     const GameObject* hit = hits.front().gameObject.get();
-    if (hit != &object && !hit->transform()->IsChildOf(object.transform())) return std::nullopt;
-    return point;
+    if (hit != &object && !hit->transform()->IsChildOf(object.transform()))
+        return {std::nullopt, object.name() + " is covered by " + hit->name() + at};
+    return {point, {}};
 }
 
 }  // namespace engine

@@ -16,6 +16,16 @@ public:
     // Where a tap reaches the object now: its rectangle's centre, when it has no selectable part or
     // an interactable one and the topmost interface element there is it or one of its children.
     static std::optional<Vector2> TapPoint(const GameObject& object);
+    // What keeps a tap from reaching the object now, for a script whose wait ran out; empty when a
+    // tap reaches it.
+    static std::string Obstacle(const GameObject& object);
+
+private:
+    struct Reach {
+        std::optional<Vector2> point;
+        std::string obstacle;
+    };
+    static Reach TryReach(const GameObject& object);
 };
 
 }  // namespace engine
