@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Plays the first start and the first visit home from a fresh data folder through home/FirstHome.input,
-# with the self-winning test day as every day: the house story, day 1, the girl's story, the first
-# floor bought (90 of the 300 bucks), the kitchen's unlock, and the start of day 2. The saved
-# progress must then say all of it.
+# with the self-winning test day as every day and nothing else in the way: the house story, day 1, the
+# girl's story, the first floor bought (90 of the 300 bucks), the kitchen's unlock, and the start of
+# day 2. The saved progress must then say all of it.
 set -euo pipefail
 housedays=$1
 script="$(dirname "$0")/home/FirstHome.input"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# Every day goes home, no advertisement comes between, and the days tell no story of their own.
 cat >"$data/remote.json" <<JSON
-{"game_settings": {"GameSettingsJson": "{\"_levels\": [{\"_scene\": \"Level_AutoWin\"}]}"}}
+{"game_settings": {"GoHomeMode": 0, "HomeInterstitialEnabled": 0,
+  "GameSettingsJson": "{\"_levels\": [{\"_scene\": \"Level_AutoWin\"}], \"_story\": {\"_storyDialogs\": []}}"}}
 JSON
 
 status=0
