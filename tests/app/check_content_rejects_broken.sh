@@ -124,4 +124,6 @@ expect "sed -i '/\"office_marble\",\\?$/d; s|\"office_wood\",|\"office_wood\"|' 
   "scenes/CheatPanel.json: CheatPanel: CheatMenuPanel._officeTextures: the office palette has 1 textures, not 2"
 expect "sed -i 's|CheatPanel/Panel/AddBucks:Button|CheatPanel/Panel/Close:Button|' scenes/CheatPanel.json" \
   "scenes/CheatPanel.json: CheatPanel: CheatMenuPanel._addBucks: names the control CheatPanel/Panel/Close, which should be named AddBucks"
+expect "echo '{\"objects\": [{\"name\": \"Canvas\", \"rect\": {}, \"components\": [{\"type\": \"ButtonEffect\"}]}]}' > scenes/Broken.json" \
+  "scenes/Broken.json: Canvas: ButtonEffect: the effect belongs on a flare whose parent is the button it sweeps"
 echo "broken content rejected"

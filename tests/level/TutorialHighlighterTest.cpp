@@ -278,6 +278,30 @@ TEST_F(TutorialBlockerTest, TheButtonIsLiftedAboveTheShadeAndTheHandPressesAtIts
     EXPECT_TRUE(blocker->_hand->gameObject()->activeSelf());
 }
 
+// The home's screens are drawn through the interface camera, in world units far from the overlay's
+// pixels; a button lifted from one shows where and as large as it did, and goes back as it was.
+TEST_F(TutorialBlockerTest, AButtonFromAScreenSeenThroughACameraKeepsItsSpotAndSizeOnTheOverlay) {
+    auto* camera = GameObject::Create("InterfaceCamera")->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+    Canvas* screen = CreateCanvas("Screen", 10, camera);
+    Button* next = CreateButton("NextDay", screen->transform(), {0, -700}, {480, 160});
+    Frames(engine);
+    const Vector3 before = next->transform()->localPosition();
+    // The hand 200 pixels below the button: the camera sees 10 units on 1920 pixels.
+    Show(next, next->transform()->position() - Vector3(0, 200 * 10 / 1920.0f, 0));
+
+    EXPECT_TRUE(Approximately(next->transform()->position(), {540, 260, 0}, 0.01f))
+        << "at its spot on the screen";
+    EXPECT_NEAR(next->transform()->lossyScale().x, 1.0f, 1e-4f) << "480 pixels wide, as before";
+    EXPECT_TRUE(Approximately(blocker->_handBack->position(), {540, 60, 0}, 0.01f));
+    Tap(engine, {540, 260});
+    EXPECT_EQ(blocker->ShownButton(), nullptr) << "the tap on its spot reached it";
+    EXPECT_EQ(next->transform()->parent(), screen->transform());
+    EXPECT_TRUE(Approximately(next->transform()->localPosition(), before, 1e-4f));
+    EXPECT_NEAR(next->transform()->localScale().x, 1.0f, 1e-4f);
+}
+
 TEST_F(TutorialBlockerTest, TheHandPressesTwiceAndRestsInCyclesOfOnePointEightSeconds) {
     Show(play);
     Image& hand = *blocker->_hand;

@@ -193,7 +193,9 @@ TEST_F(ContentTest, InterfaceObjectsAndEngineComponentsComeFromFiles) {
                                                "sizeDelta": [64, 64], "anchoredPosition": [-10, -20]},
                       "components": [{"type": "Image", "fields": {"_sprite": "coin", "_fillAmount": 0.5,
                                                                    "_color": [1, 0.8, 0, 1]}},
-                                     {"type": "Button", "fields": {"_targetGraphic": "Canvas/Coin:Image"}}]}]}})");
+                                     {"type": "Button", "fields": {"_targetGraphic": "Canvas/Coin:Image"}}],
+                      "children": [{"name": "Label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                              "sizeDelta": [0, 0]}}]}]}})");
     ASSERT_TRUE(ContentLibrary::Mount(root));
     GameObject* canvas = Resources::Load("Hud");
     ASSERT_NE(canvas, nullptr);
@@ -202,6 +204,12 @@ TEST_F(ContentTest, InterfaceObjectsAndEngineComponentsComeFromFiles) {
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->anchoredPosition(), Vector2(-10, -20));
     EXPECT_EQ(coin->sizeDelta(), Vector2(64, 64));
+    // Placed nowhere in the file, the label sits on its anchor: over the corner-pivoted coin, not
+    // around the coin's pivot.
+    auto* label = dynamic_cast<RectTransform*>(coin->Find("Label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->anchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(label->localPosition(), Vector3(-32, -32, 0));
     auto* image = coin->gameObject()->GetComponent<Image>();
     EXPECT_EQ(image->spriteName(), "coin");
     EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);

@@ -49,7 +49,8 @@ public:
 struct TapCase {
     const char* what;
     std::function<void(ScriptedObjectTest&, Button*)> arrange;
-    bool tappable;
+    // What a script that timed out waiting for it is told; empty when a tap reaches it.
+    std::string obstacle;
 };
 
 class ScriptedTargetTaps : public ScriptedObjectTest, public ::testing::WithParamInterface<TapCase> {};
@@ -62,7 +63,8 @@ TEST_P(ScriptedTargetTaps, AtItsCentreOnlyWhenATapWouldReachIt) {
     GameObject* found = ScriptedTarget::Find("Main", "Next");
     ASSERT_EQ(found, object);
     auto point = ScriptedTarget::TapPoint(*found);
-    EXPECT_EQ(point.has_value(), GetParam().tappable) << GetParam().what;
+    EXPECT_EQ(point.has_value(), GetParam().obstacle.empty()) << GetParam().what;
+    EXPECT_EQ(ScriptedTarget::Obstacle(*found), GetParam().obstacle) << GetParam().what;
     if (point) {
         EXPECT_EQ(*point, Vector2(500, 1000));
     }
@@ -71,30 +73,31 @@ TEST_P(ScriptedTargetTaps, AtItsCentreOnlyWhenATapWouldReachIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptedTargetTaps,
     ::testing::Values(
-        TapCase{"a plain button", [](ScriptedObjectTest&, Button*) {}, true},
+        TapCase{"a plain button", [](ScriptedObjectTest&, Button*) {}, ""},
         TapCase{"a button that is not interactable",
-                [](ScriptedObjectTest&, Button* b) { b->SetInteractable(false); }, false},
+                [](ScriptedObjectTest&, Button* b) { b->SetInteractable(false); },
+                "Next is not interactable"},
         TapCase{"a button whose group is not interactable",
                 [](ScriptedObjectTest&, Button* b) {
                     b->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false);
                 },
-                false},
+                "Next is not interactable"},
         TapCase{"a button covered by a later image",
                 [](ScriptedObjectTest& t, Button*) {
                     CreateRect("cover", t.canvas->transform(), {50, 50})->gameObject()->AddComponent<Image>();
                 },
-                false},
+                "Next is covered by cover at (500, 1000)"},
         TapCase{"a button whose own child is on top",
                 [](ScriptedObjectTest&, Button* b) {
                     CreateRect("label", b->transform(), {50, 50})->gameObject()->AddComponent<Image>();
                 },
-                true},
-        TapCase{"an image without a button", [](ScriptedObjectTest&, Button* b) { Destroy(b); }, true},
+                ""},
+        TapCase{"an image without a button", [](ScriptedObjectTest&, Button* b) { Destroy(b); }, ""},
         TapCase{"a button off the screen",
                 [](ScriptedObjectTest&, Button* b) {
                     b->GetComponent<RectTransform>()->SetAnchoredPosition({0, 1500});
                 },
-                false}));
+                "Next lies off the screen at (500, 2500)"}));
 
 TEST_F(ScriptedObjectTest, TheFirstActiveObjectInHierarchyOrderOrItsCloneIsFound) {
     next->gameObject()->SetActive(false);
@@ -182,7 +185,8 @@ TEST_F(ScriptedObjectTest, TextObjectTypesIntoTheFieldEndsItsEditAndAnchorsLater
     EXPECT_TRUE(player.Finished());
     InputScriptPlayer button(Script("text-object Main/Next 3 0.5"));
     Frames(engine, 8, 0.1f);
-    EXPECT_TRUE(button.TimedOut()) << "a button is no input field";
+    EXPECT_TRUE(button.TimedOut());
+    EXPECT_EQ(button.TimeoutReason(), "Next is no input field");
 }
 
 TEST_F(ScriptedObjectTest, AWaitLongerThanItsTimeoutEndsTheRunAtItsLine) {
@@ -193,6 +197,7 @@ TEST_F(ScriptedObjectTest, AWaitLongerThanItsTimeoutEndsTheRunAtItsLine) {
     for (int frame = 0; frame < 40 && !Application::isQuitRequested(); ++frame) Frames(engine, 1, 0.1f);
     EXPECT_TRUE(Application::isQuitRequested());
     EXPECT_TRUE(player.TimedOut());
+    EXPECT_EQ(player.TimeoutReason(), "no active object named Missing in *");
     EXPECT_EQ(player.WaitingLine(), 2);
     EXPECT_EQ(Time::frameCount(), 13) << "met in frame 2; more than 1 s later in frame 13";
 }
