@@ -82,7 +82,7 @@ TEST_F(EveryStoryPlaysTest, EachStoryOfTheSettingsPlaysToItsEndInTheAuthoredHome
         testing_support::CreateRect("HandBack", blocker);
     // The main scene's effect pool; its explosions stay, so that the puffs can be counted.
     auto* vfxFactory = GameObject::Create("VfxFactory")->AddComponent<VfxFactory>();
-    GameObject* puff = game->BuildPrefab([] {
+    GameObject* puff = game.BuildPrefab([] {
         auto* vfx = GameObject::Create("Puff")->AddComponent<Vfx>();
         vfx->_lifetime = -1;
         return vfx->gameObject();

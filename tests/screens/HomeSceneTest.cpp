@@ -4,7 +4,6 @@
 // scene the runner is asked for.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,11 +11,8 @@
 
 #include "characters/CatController.h"
 #include "characters/PlayerCharacter.h"
-#include "foundation/GameDataManager.h"
-#include "foundation/GameSettingsSupport.h"
 #include "foundation/GameStatistics.h"
 #include "foundation/Helpers.h"
-#include "foundation/SettingsOverrideGate.h"
 #include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
 #include "home/HomeScreenSceneServices.h"
@@ -33,12 +29,9 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/content/ContentLibrary.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "screens/HomeScreen.h"
-#include "support/TempFolder.h"
+#include "support/AuthoredContentSession.h"
 #include "ui/ScreenTestKit.h"
 
 using namespace engine;
@@ -98,20 +91,8 @@ public:
 class HomeSceneTest : public ::testing::Test {
 protected:
     HomeSceneTest() {
-        DataFolder::Set(folder.Path());
-        SettingsOverrideGate::Pass();
-        GameDataManager::ResetInstance();
-        const char* content = std::getenv("HOUSEDAYS_CONTENT");
-        EXPECT_NE(content, nullptr);
-        EXPECT_TRUE(ContentLibrary::Mount(content ? content : ""));
         Random::InitState(3);
         Helpers::Random().Seed(3);
-    }
-    ~HomeSceneTest() override {
-        GameDataManager::ResetInstance();
-        SettingsOverrideGate::Reset();
-        game.reset();
-        KeyValueStore::CloseCurrent();
     }
 
     // Loads the home as the home screen does: the scene wakes, the screen makes the visit's story
@@ -131,12 +112,11 @@ protected:
         return screen;
     }
     void Seconds(float seconds) {
-        for (float t = 0; t < seconds - kFrame / 2; t += kFrame) game->Tick(kFrame);
+        for (float t = 0; t < seconds - kFrame / 2; t += kFrame) game.Tick(kFrame);
     }
 
-    testing_support::TempFolder folder;
-    SettingsInstance settings{AuthoredSettings()};
-    std::unique_ptr<Engine> game = std::make_unique<Engine>();
+    testing_support::AuthoredContentSession content;
+    Engine& game = content.Game();
 };
 
 TEST_F(HomeSceneTest, AFreshHomeBadgesTheThreeLockedRoomsAndPutsTheHeroInTheLivingRoom) {
@@ -229,7 +209,7 @@ TEST_F(HomeSceneTest, TheThirdPointFillsTheBarAndStartsTheKitchensUnlockStoryThr
     ScenariosManager* runner = HomeLevelObjects::Current()->ScenariosManager();
     EXPECT_TRUE(runner->IsRunning());
     EXPECT_TRUE(screen->completed.empty());
-    for (float t = 0; t < 20 && runner->IsRunning(); t += kFrame) game->Tick(kFrame);
+    for (float t = 0; t < 20 && runner->IsRunning(); t += kFrame) game.Tick(kFrame);
     EXPECT_FALSE(runner->IsRunning());
     MetaStoryScreenServices::SetInstance(nullptr);
     EXPECT_EQ(dialogs->lines.size(), 2u) << "the girl's and the hero's word on the kitchen";
@@ -249,7 +229,7 @@ TEST_F(HomeSceneTest, TheHeroWalksOutThroughTheFrontDoorAndTheYardGateAndLeavesH
     hero->transform()->SetPosition({-4, 0, 0});
     Seconds(0.1f);
     hero->SetDirection({-1, 0});
-    for (float t = 0; t < 5 && left == 0; t += kFrame) game->Tick(kFrame);
+    for (float t = 0; t < 5 && left == 0; t += kFrame) game.Tick(kFrame);
     EXPECT_EQ(left, 1);
     EXPECT_LT(hero->transform()->position().x, -9) << "out of the door and across the yard";
 }

@@ -280,7 +280,7 @@ protected:
         for (float t = 0; t < limit; t += kFrame) {
             if (done()) return true;
             Player();
-            game->Tick(kFrame);
+            game.Tick(kFrame);
         }
         return done();
     }

@@ -16,6 +16,7 @@
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/sdk/ZeloKit.h"
 #include "screens/HomeBonusMoney.h"
+#include "support/ScreenClock.h"
 #include "ui/AuthoredScreenTest.h"
 #include "ui/UIAlert.h"
 #include "ui/UIIntValue.h"
@@ -28,9 +29,9 @@ namespace {
 constexpr const char* kHouse = "meta_house_purchase";
 constexpr const char* kPlumber = "meta_bathroom_repair";
 
-class MetaStoryPurchaseScreenTest : public AuthoredScreenTest {
+class MetaStoryPurchaseScreenTest : public AuthoredScreenTest, protected testing_support::ScreenClock {
 protected:
-    MetaStoryPurchaseScreenTest() : _authored(GameSettings::Instance()) {
+    MetaStoryPurchaseScreenTest() : ScreenClock(game), _authored(GameSettings::Instance()) {
         engine::ZeloKitConfig keys;
         keys.appKey = "testkey";
         keys.attributionKey = "TESTATTRIBUTION00000000000000000";
@@ -59,14 +60,6 @@ protected:
         elapsed = 0;
         return UIScreenLayout::FindScreen<MetaStoryPurchaseScreen>();
     }
-    void Frame() { testing_support::Frames(game); }
-    void PlayUntil(float seconds) {
-        while (elapsed + kFrame / 2 < seconds) {
-            Frame();
-            elapsed += kFrame;
-        }
-    }
-    void Play(float seconds) { PlayUntil(elapsed + seconds); }
     void Tap(engine::Component* control) {
         ASSERT_NE(control, nullptr);
         std::optional<engine::Vector2> at = engine::ScriptedTarget::TapPoint(*control->gameObject());
@@ -98,7 +91,6 @@ protected:
     }
 
     std::vector<bool> answers;
-    float elapsed = 0;
 
 private:
     GameSettings _authored;

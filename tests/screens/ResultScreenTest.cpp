@@ -18,6 +18,7 @@
 #include "platform/json/Json.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/sdk/ZeloKit.h"
+#include "support/ScreenClock.h"
 #include "ui/AuthoredScreenTest.h"
 #include "ui/RateAppScreen.h"
 #include "ui/ScreenTestKit.h"
@@ -28,9 +29,9 @@ namespace {
 using Result = ResultScreenServices::Result;
 using testing_support::kFrame;
 
-class ResultScreenTest : public AuthoredScreenTest {
+class ResultScreenTest : public AuthoredScreenTest, protected testing_support::ScreenClock {
 protected:
-    ResultScreenTest() : _authored(GameSettings::Instance()) {
+    ResultScreenTest() : ScreenClock(game), _authored(GameSettings::Instance()) {
         engine::ZeloKitConfig keys;
         keys.appKey = "testkey";
         keys.attributionKey = "TESTATTRIBUTION00000000000000000";
@@ -57,15 +58,6 @@ protected:
         elapsed = 0;
         return UIScreenLayout::FindScreen<ResultScreen>();
     }
-    void Frame() { testing_support::Frames(game); }
-    // Runs until `seconds` after the screen loaded.
-    void PlayUntil(float seconds) {
-        while (elapsed + kFrame / 2 < seconds) {
-            Frame();
-            elapsed += kFrame;
-        }
-    }
-    void Play(float seconds) { PlayUntil(elapsed + seconds); }
     static bool Tappable(const std::string& name) {
         engine::GameObject* object = engine::ScriptedTarget::Find("ResultScreen", name);
         return object && engine::ScriptedTarget::TapPoint(*object).has_value();
@@ -95,7 +87,6 @@ protected:
     }
 
     std::vector<Result> answers;
-    float elapsed = 0;
     GameSettings _authored;
 };
 

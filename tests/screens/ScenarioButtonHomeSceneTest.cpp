@@ -2,14 +2,9 @@
 // overlay's touch blocker covers the rest of the home interface but not the button.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <optional>
 
 #include "characters/GameplayCamera.h"
-#include "foundation/GameDataManager.h"
-#include "foundation/GameSettingsSupport.h"
-#include "foundation/SettingsOverrideGate.h"
 #include "home/HomeLevelObjects.h"
 #include "home/ScenarioSimpleButton.h"
 #include "home/ScenarioSimpleButtonHolder.h"
@@ -19,15 +14,12 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/input/ScriptedTarget.h"
 #include "platform/routines/Coroutines.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Camera.h"
 #include "screens/HomeScreen.h"
+#include "support/AuthoredContentSession.h"
 #include "support/InterfaceTestKit.h"
-#include "support/TempFolder.h"
 #include "ui/ScreenTestKit.h"
 
 using namespace engine;
@@ -36,31 +28,15 @@ namespace {
 
 class ScenarioButtonHomeSceneTest : public ::testing::Test {
 protected:
-    ScenarioButtonHomeSceneTest() {
-        DataFolder::Set(folder.Path());
-        SettingsOverrideGate::Pass();
-        GameDataManager::ResetInstance();
-        const char* content = std::getenv("HOUSEDAYS_CONTENT");
-        EXPECT_NE(content, nullptr);
-        EXPECT_TRUE(ContentLibrary::Mount(content ? content : ""));
-    }
-    ~ScenarioButtonHomeSceneTest() override {
-        GameDataManager::ResetInstance();
-        SettingsOverrideGate::Reset();
-        game.reset();
-        KeyValueStore::CloseCurrent();
-    }
-
-    testing_support::TempFolder folder;
-    SettingsInstance settings{AuthoredSettings()};
-    std::unique_ptr<Engine> game = std::make_unique<Engine>();
+    testing_support::AuthoredContentSession content;
+    Engine& game = content.Game();
 };
 
 TEST_F(ScenarioButtonHomeSceneTest, TheBlockerCoversTheHomeButNotTheButtonItWaitsOn) {
     testing_support::MainScene main;
     main.Load();
     ASSERT_TRUE(SceneManager::LoadScene("HomeScreen").IsValid());
-    testing_support::Frames(*game, 2);
+    testing_support::Frames(game, 2);
     HomeLevelObjects* objects = HomeLevelObjects::Current();
     ASSERT_NE(objects, nullptr);
     ScenariosManager* runner = objects->ScenariosManager();
@@ -82,13 +58,13 @@ TEST_F(ScenarioButtonHomeSceneTest, TheBlockerCoversTheHomeButNotTheButtonItWait
 
     RoutineHandle wait =
         StartCoroutine(runner, ScenarioSimpleButtonHolderExtensions::WaitForButtonClick(runner, holder));
-    testing_support::Frames(*game, 30);
+    testing_support::Frames(game, 30);
     EXPECT_FALSE(objects->IsLevelHudTouchEnabled());
     EXPECT_FALSE(ScriptedTarget::TapPoint(*screen->_nextDayButton->gameObject()))
         << "the home's own buttons are behind the blocker";
     std::optional<Vector2> at = ScriptedTarget::TapPoint(*holder->Button()->gameObject());
     ASSERT_TRUE(at) << "the scenario button is above it";
-    testing_support::Tap(*game, *at);
+    testing_support::Tap(game, *at);
     EXPECT_TRUE(wait.IsDone());
     EXPECT_TRUE(objects->IsLevelHudTouchEnabled());
     EXPECT_TRUE(ScriptedTarget::TapPoint(*screen->_nextDayButton->gameObject()));

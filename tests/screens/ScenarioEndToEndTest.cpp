@@ -4,7 +4,6 @@
 // found it: touch, the camera's follow and target, and the hero's speed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,10 +11,7 @@
 
 #include "characters/GameplayCamera.h"
 #include "characters/PlayerCharacter.h"
-#include "foundation/GameDataManager.h"
-#include "foundation/GameSettingsSupport.h"
 #include "foundation/MetaDialogMessage.h"
-#include "foundation/SettingsOverrideGate.h"
 #include "foundation/WayPoints.h"
 #include "home/CameraActions.h"
 #include "home/CarMoveAction.h"
@@ -35,13 +31,10 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/input/ScriptedTarget.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/KeyValueStore.h"
 #include "screens/MetaStoryScreen.h"
+#include "support/AuthoredContentSession.h"
 #include "support/InterfaceTestKit.h"
-#include "support/TempFolder.h"
 #include "ui/ScreenTestKit.h"
 #include "ui/UIScreenLayout.h"
 
@@ -96,21 +89,6 @@ public:
 
 class ScenarioEndToEndTest : public ::testing::Test {
 protected:
-    ScenarioEndToEndTest() {
-        DataFolder::Set(folder.Path());
-        SettingsOverrideGate::Pass();
-        GameDataManager::ResetInstance();
-        const char* content = std::getenv("HOUSEDAYS_CONTENT");
-        EXPECT_NE(content, nullptr);
-        EXPECT_TRUE(ContentLibrary::Mount(content ? content : ""));
-    }
-    ~ScenarioEndToEndTest() override {
-        GameDataManager::ResetInstance();
-        SettingsOverrideGate::Reset();
-        game.reset();
-        KeyValueStore::CloseCurrent();
-    }
-
     // The main scene with the session, whose switch is the interface's touch, then the home.
     void LoadHome() {
         main.Load();
@@ -127,7 +105,7 @@ protected:
         Seconds(0.5f);
     }
     void Seconds(float seconds) {
-        testing_support::Frames(*game, static_cast<int>(seconds / testing_support::kFrame + 0.5f));
+        testing_support::Frames(game, static_cast<int>(seconds / testing_support::kFrame + 0.5f));
     }
     // Plays until the scene reaches `step`, at most `limit` seconds; with `pageDialogs` a dialog on the
     // way is paged on by a tap each second.
@@ -137,11 +115,11 @@ protected:
             if (!journal.empty() && journal.back() == step) return true;
             const bool paging =
                 pageDialogs && frame % 60 == 0 && UIScreenLayout::FindScreen<MetaStoryScreen>();
-            paging ? TapTheMiddle() : testing_support::Frames(*game);
+            paging ? TapTheMiddle() : testing_support::Frames(game);
         }
         return false;
     }
-    void TapTheMiddle() { testing_support::Tap(*game, {540, 960}); }
+    void TapTheMiddle() { testing_support::Tap(game, {540, 960}); }
 
     // The home's registry, runner and hero, and a floating button over the taxi's parking place.
     void FindTheCast() {
@@ -192,9 +170,8 @@ protected:
                 runner->CameraTarget(), hero->DefaultVelocity()};
     }
 
-    testing_support::TempFolder folder;
-    SettingsInstance settings{AuthoredSettings()};
-    std::unique_ptr<Engine> game = std::make_unique<Engine>();
+    testing_support::AuthoredContentSession content;
+    Engine& game = content.Game();
     testing_support::MainScene main;
     Ref<GameState> session;
     Ref<HomeLevelObjects> objects;
@@ -267,7 +244,7 @@ TEST_F(ScenarioEndToEndTest, ASceneOfEveryActionPlaysThroughAndLeavesTheHomeAsIt
     EXPECT_FALSE(objects->IsLevelHudTouchEnabled());
     std::optional<Vector2> at = ScriptedTarget::TapPoint(*holder->Button()->gameObject());
     ASSERT_TRUE(at);
-    testing_support::Tap(*game, *at);
+    testing_support::Tap(game, *at);
     ASSERT_TRUE(PlayUntil(*journal, "done", 1));
     Seconds(0.5f);
 

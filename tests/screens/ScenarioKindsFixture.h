@@ -5,7 +5,6 @@
 // tutorial shade that the blackout uses stands over the scene as the game's main scene has it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,10 +13,7 @@
 #include "RecordingDialogs.h"
 #include "characters/GirlCharacter.h"
 #include "characters/PlayerCharacter.h"
-#include "foundation/GameDataManager.h"
-#include "foundation/GameSettingsSupport.h"
 #include "foundation/Helpers.h"
-#include "foundation/SettingsOverrideGate.h"
 #include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
 #include "home/HomeScreenSceneServices.h"
@@ -32,12 +28,9 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/json/Json.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Image.h"
-#include "support/TempFolder.h"
+#include "support/AuthoredContentSession.h"
 
 namespace testing_support {
 
@@ -71,23 +64,11 @@ public:
 
 protected:
     ScenarioKindsFixture() {
-        engine::DataFolder::Set(folder.Path());
-        SettingsOverrideGate::Pass();
-        GameDataManager::ResetInstance();
-        const char* content = std::getenv("HOUSEDAYS_CONTENT");
-        EXPECT_NE(content, nullptr);
-        EXPECT_TRUE(engine::ContentLibrary::Mount(content ? content : ""));
         engine::Random::InitState(3);
         Helpers::Random().Seed(3);
         MetaStoryScreenServices::SetInstance(dialogs);
     }
-    ~ScenarioKindsFixture() override {
-        MetaStoryScreenServices::SetInstance(nullptr);
-        GameDataManager::ResetInstance();
-        SettingsOverrideGate::Reset();
-        game.reset();
-        engine::KeyValueStore::CloseCurrent();
-    }
+    ~ScenarioKindsFixture() override { MetaStoryScreenServices::SetInstance(nullptr); }
 
     // The home with the hero and the girl in it, a frame after it woke.
     void LoadHome() {
@@ -125,7 +106,7 @@ protected:
         return scene ? scene->transform()->Find(name) : nullptr;
     }
 
-    void Frame() { game->Tick(kFrame); }
+    void Frame() { game.Tick(kFrame); }
     void Seconds(float seconds) {
         for (float t = 0; t < seconds - kFrame / 2; t += kFrame) Frame();
     }
@@ -141,9 +122,8 @@ protected:
     int Puffs() const { return puffs->transform()->childCount(); }
     engine::Vector3 LastPuffPosition() const { return puffs->transform()->GetChild(Puffs() - 1)->position(); }
 
-    TempFolder folder;
-    SettingsInstance settings{AuthoredSettings()};
-    std::unique_ptr<engine::Engine> game = std::make_unique<engine::Engine>();
+    AuthoredContentSession content;
+    engine::Engine& game = content.Game();
     std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
     VfxFactory* puffs = nullptr;
     engine::Image* shade = nullptr;
@@ -152,7 +132,7 @@ private:
     // Explosions that stay out, so that each one is a child of the factory.
     void MakePuffs() {
         puffs = engine::GameObject::Create("VfxFactory")->AddComponent<VfxFactory>();
-        engine::GameObject* puff = game->BuildPrefab([] {
+        engine::GameObject* puff = game.BuildPrefab([] {
             auto* vfx = engine::GameObject::Create("Puff")->AddComponent<Vfx>();
             vfx->_lifetime = -1;
             return vfx->gameObject();

@@ -6,7 +6,6 @@
 // they open, unless a test pages them itself or opens the dialog screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,11 +14,8 @@
 #include <vector>
 
 #include "RecordingDialogs.h"
-#include "foundation/GameDataManager.h"
-#include "foundation/GameSettingsSupport.h"
 #include "foundation/GameStatistics.h"
 #include "foundation/Helpers.h"
-#include "foundation/SettingsOverrideGate.h"
 #include "home/HomeHandler.h"
 #include "home/HomeLevelObjects.h"
 #include "home/HomeScreenSceneServices.h"
@@ -36,11 +32,8 @@
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
-#include "platform/content/ContentLibrary.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/KeyValueStore.h"
 #include "screens/MetaStoryScreen.h"
-#include "support/TempFolder.h"
+#include "support/AuthoredContentSession.h"
 
 namespace testing_support {
 
@@ -132,12 +125,6 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
 
     StoryHomeFixture() {
-        engine::DataFolder::Set(folder.Path());
-        SettingsOverrideGate::Pass();
-        GameDataManager::ResetInstance();
-        const char* content = std::getenv("HOUSEDAYS_CONTENT");
-        EXPECT_NE(content, nullptr);
-        EXPECT_TRUE(engine::ContentLibrary::Mount(content ? content : ""));
         engine::Random::InitState(3);
         Helpers::Random().Seed(3);
         MetaStoryScreenServices::SetInstance(dialogs);
@@ -146,10 +133,6 @@ protected:
     ~StoryHomeFixture() override {
         MetaStoryScreenServices::SetInstance(std::make_shared<DialogScreenOpener>());
         MetaStoryPurchaseScreenServices::SetInstance(nullptr);
-        GameDataManager::ResetInstance();
-        SettingsOverrideGate::Reset();
-        game.reset();
-        engine::KeyValueStore::CloseCurrent();
     }
 
     // Loads the home as the home screen does: the scene wakes, the screen makes the visit's story
@@ -180,7 +163,7 @@ protected:
 
     // One frame; `each` runs after it, before the dialogs and the purchase screen answer.
     void Frame(const std::function<void()>& each = nullptr) {
-        game->Tick(kFrame);
+        game.Tick(kFrame);
         if (each) each();
         dialogs->Tick();
         purchases->Tick();
@@ -197,9 +180,8 @@ protected:
         return done();
     }
 
-    TempFolder folder;
-    SettingsInstance settings{AuthoredSettings()};
-    std::unique_ptr<engine::Engine> game = std::make_unique<engine::Engine>();
+    AuthoredContentSession content;
+    engine::Engine& game = content.Game();
     std::shared_ptr<RecordingDialogs> dialogs = std::make_shared<RecordingDialogs>();
     std::shared_ptr<BuyingPurchaseScreen> purchases = std::make_shared<BuyingPurchaseScreen>();
     StoryHomeScreen* screen = nullptr;

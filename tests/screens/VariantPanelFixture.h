@@ -5,7 +5,6 @@
 // selection. The settings are the authored ones, with single entries changed where a test asks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,7 +15,6 @@
 #include "foundation/GameSettingsSupport.h"
 #include "foundation/GameStatistics.h"
 #include "foundation/Helpers.h"
-#include "foundation/SettingsOverrideGate.h"
 #include "home/HomeHandler.h"
 #include "home/HousePart.h"
 #include "home/IPaidProduct.h"
@@ -27,15 +25,12 @@
 #include "platform/GameObject.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
-#include "platform/content/ContentLibrary.h"
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/sdk/ZeloKit.h"
-#include "platform/storage/DataFolder.h"
-#include "platform/storage/KeyValueStore.h"
 #include "screens/SkinButtonBase.h"
 #include "screens/SkinElement.h"
 #include "screens/SkinElementsHandler.h"
-#include "support/TempFolder.h"
+#include "support/AuthoredContentSession.h"
 #include "ui/ScreenTestKit.h"
 
 namespace testing_support {
@@ -91,21 +86,8 @@ protected:
     static constexpr float kFrame = 1.0f / 60;
 
     VariantPanelFixture() {
-        engine::DataFolder::Set(folder.Path());
-        SettingsOverrideGate::Pass();
-        GameDataManager::ResetInstance();
-        const char* content = std::getenv("HOUSEDAYS_CONTENT");
-        EXPECT_NE(content, nullptr);
-        EXPECT_TRUE(engine::ContentLibrary::Mount(content ? content : ""));
         engine::Random::InitState(5);
         Helpers::Random().Seed(5);
-        settings.emplace(AuthoredSettings());
-    }
-    ~VariantPanelFixture() override {
-        GameDataManager::ResetInstance();
-        SettingsOverrideGate::Reset();
-        game.reset();
-        engine::KeyValueStore::CloseCurrent();
     }
 
     // The authored settings with each (from, to) text replaced once, e.g. to make a variant free; before
@@ -117,8 +99,7 @@ protected:
             ASSERT_NE(at, std::string::npos) << from;
             text.replace(at, from.size(), to);
         }
-        settings.reset();
-        settings.emplace(SettingsFrom(text));
+        content.UseSettings(SettingsFrom(text));
     }
     static std::pair<std::string, std::string> Currency(const std::string& id, int price,
                                                         const std::string& to) {
@@ -133,7 +114,7 @@ protected:
         config.appKey = "testkey";
         config.attributionKey = "TESTATTRIBUTION00000000000000000";
         engine::ZeloKit::init(config);
-        for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) game->Tick(kFrame);
+        for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) game.Tick(kFrame);
         ASSERT_TRUE(engine::ZeloKit::isInitialized());
         engine::SdkStandIn::ClearTrackedCalls();
     }
@@ -143,7 +124,7 @@ protected:
         main.Load();
         auto* factory = engine::GameObject::Create("VfxFactory")->AddComponent<VfxFactory>();
         puffs = factory->transform();
-        engine::GameObject* puff = game->BuildPrefab([] {
+        engine::GameObject* puff = game.BuildPrefab([] {
             auto* vfx = engine::GameObject::Create("Puff")->AddComponent<Vfx>();
             vfx->_lifetime = -1;
             return vfx->gameObject();
@@ -163,7 +144,7 @@ protected:
         return product;
     }
     void Seconds(float seconds) {
-        for (float t = 0; t < seconds - kFrame / 2; t += kFrame) game->Tick(kFrame);
+        for (float t = 0; t < seconds - kFrame / 2; t += kFrame) game.Tick(kFrame);
     }
 
     SkinElement* Cell(const std::string& id) const {
@@ -204,9 +185,8 @@ protected:
         GameStatistics::Instance().ProductWasSelected(id);
     }
 
-    TempFolder folder;
-    std::optional<SettingsInstance> settings;
-    std::unique_ptr<engine::Engine> game = std::make_unique<engine::Engine>();
+    AuthoredContentSession content;
+    engine::Engine& game = content.Game();
     MainScene main;
     SkinElementsHandler* panel = nullptr;
     VariantPanelHost* host = nullptr;

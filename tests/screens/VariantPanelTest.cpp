@@ -423,7 +423,7 @@ TEST_F(VariantPanelTest, TheAuthoredPanelBuysTheFirstLivingRoomFloor) {
     // A finger on the price, where the player sees it.
     const auto price = ScriptedTarget::TapPoint(*Cell(kFloor1)->SkinButton()->Button()->gameObject());
     ASSERT_TRUE(price.has_value()) << "the price button is on top and pressable";
-    testing_support::Tap(*game, *price);
+    testing_support::Tap(game, *price);
     Seconds(1.0f);
     EXPECT_EQ(host->purchases, 1);
     EXPECT_EQ(host->hidden, 1) << "a purchase closes the panel";

@@ -1,6 +1,5 @@
 #include "home/scenarios/S01_18_HomeFlowers_Intro.h"
 
-#include "home/scenarios/CatRoomScene.h"
 #include "platform/Transform.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/RefTraits.h"
@@ -10,16 +9,11 @@ namespace Home::GameScenarios::Scenarios {
 HOUSEDAYS_COMPONENT(S01_18_HomeFlowers_Intro);
 
 void S01_18_HomeFlowers_Intro::Describe(engine::json::Members<S01_18_HomeFlowers_Intro>& m) {
-    using S = S01_18_HomeFlowers_Intro;
-    m.Field("_cameraSettings", &S::_cameraSettings)
-        .Field("_heroSpawnPoint", &S::_heroSpawnPoint)
-        .Field("_girlSpawnPoint", &S::_girlSpawnPoint)
-        .Field("_catSpawnPoint", &S::_catSpawnPoint);
+    m.Inherit<CatRoomScene>().Field("_cameraSettings", &S01_18_HomeFlowers_Intro::_cameraSettings);
 }
 
 engine::Routine S01_18_HomeFlowers_Intro::Run() {
-    return CatRoomScene::Play(
-        this, {_heroSpawnPoint, _girlSpawnPoint, _catSpawnPoint},
+    return PlayWithLines(
         {MetaDialogMessage::CreateDialogMessage(CharacterType::Hero, "We have a small problem..."),
          MetaDialogMessage::CreateDialogMessage(
              CharacterType::Hero,
@@ -31,8 +25,7 @@ engine::Routine S01_18_HomeFlowers_Intro::Run() {
 }
 
 void S01_18_HomeFlowers_Intro::Skip() {
-    CatRoomScene::Skip(*this, _cameraSettings.get(), "_cameraSettings",
-                       {_heroSpawnPoint, _girlSpawnPoint, _catSpawnPoint});
+    SkipFraming(_cameraSettings.get(), "_cameraSettings");
 }
 
 }  // namespace Home::GameScenarios::Scenarios

@@ -4,11 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "home/ICatTransformScenario.h"
-#include "home/IGirlTransformScenario.h"
-#include "home/IPlayerTransformScenario.h"
-#include "home/ISkippable.h"
-#include "home/ScenarioBehaviour.h"
+#include "home/scenarios/CatRoomScene.h"
 #include "platform/Ref.h"
 #include "platform/json/Members.h"
 
@@ -18,28 +14,20 @@ class Transform;
 
 namespace Home::GameScenarios::Scenarios {
 
-class S01_18_HomeFlowers_Intro : public ScenarioBehaviour,
-                                 public IPlayerTransformScenario,
-                                 public IGirlTransformScenario,
-                                 public ICatTransformScenario,
-                                 public ISkippable {
+class S01_18_HomeFlowers_Intro : public CatRoomScene {
 public:
     // Set in the template.
     // Framed by the camera when the scene is skipped; nothing else reads it.
     engine::Ref<engine::Transform> _cameraSettings;
-    engine::Ref<engine::Transform> _heroSpawnPoint;
-    engine::Ref<engine::Transform> _girlSpawnPoint;
-    engine::Ref<engine::Transform> _catSpawnPoint;
 
     engine::Routine Run() override;
-    engine::Transform* GetPlayerTransform() const override { return _heroSpawnPoint.get(); }
-    engine::Transform* GetGirlTransform() const override { return _girlSpawnPoint.get(); }
-    engine::Transform* GetCatTransform() const override { return _catSpawnPoint.get(); }
     void Skip() override;
 
     static void Describe(engine::json::Members<S01_18_HomeFlowers_Intro>& m);
     static std::vector<std::string> RequiredReferences() {
-        return {"_cameraSettings", "_heroSpawnPoint", "_girlSpawnPoint", "_catSpawnPoint"};
+        std::vector<std::string> names = CatRoomScene::RequiredReferences();
+        names.insert(names.begin(), "_cameraSettings");
+        return names;
     }
 };
 
