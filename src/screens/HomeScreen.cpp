@@ -1,4 +1,5 @@
 #include "screens/HomeScreen.h"
+#include "screens/MetaProgressElement.h"
 
 #include <memory>
 #include <utility>
@@ -139,6 +140,7 @@ void HomeScreen::Describe(engine::json::Members<HomeScreen>& m) {
         .Field("_availableElementsSwitcher", &HomeScreen::_availableElementsSwitcher)
         .Field("_metaBubble", &HomeScreen::_metaBubble)
         .Field("_unlockRoomsProgressBar", &HomeScreen::_unlockRoomsProgressBar)
+        .Field("_metaProgressElement", &HomeScreen::_metaProgressElement)
         .Field("_scenariosManager", &HomeScreen::_scenariosManager)
         .Field("_confetti", &HomeScreen::_confetti)
         .Field("_heartParticle", &HomeScreen::_heartParticle);

@@ -26,6 +26,7 @@ class ButtonEffect;
 class Confetti;
 class Meta;
 class MetaBubble;
+class MetaProgressElement;
 class SkinElementsHandler;
 class UnlockRoomsProgressBar;
 namespace engine {
@@ -54,6 +55,8 @@ public:
     engine::Ref<engine::Button> _availableElementsSwitcher;
     engine::Ref<MetaBubble> _metaBubble;
     engine::Ref<::UnlockRoomsProgressBar> _unlockRoomsProgressBar;
+    // The day-progress row: held, hidden by itself, and never filled or shown by the screen.
+    engine::Ref<MetaProgressElement> _metaProgressElement;
     engine::Ref<::ScenariosManager> _scenariosManager;
     engine::Ref<Confetti> _confetti;
     engine::Ref<engine::ParticleSystem> _heartParticle;

@@ -25,7 +25,7 @@
 #include "screens/CollectionPriceButton.h"
 #include "screens/HomeScreen.h"
 #include "screens/MetaBubble.h"
-#include "screens/MetaProgressHandler.h"
+#include "screens/MetaProgressElement.h"
 #include "screens/MetaStoryPhotoFactory.h"
 #include "screens/MetaStoryPurchaseScreen.h"
 #include "screens/MetaStoryScreen.h"
@@ -236,11 +236,12 @@ TEST_F(OpenedHomeScreenTest, AStoryWithoutAnAlbumEntryCelebratesWithoutAPhoto) {
     }
 }
 
-TEST_F(OpenedHomeScreenTest, TheDayProgressRowIsFilledAndStaysHidden) {
+TEST_F(OpenedHomeScreenTest, TheDayProgressRowIsHeldButNeverFilledOrShown) {
     Open();
-    auto* dots = engine::FindObjectOfType<MetaProgressHandler>(true);
+    MetaProgressElement* dots = home->_metaProgressElement.get();
     ASSERT_NE(dots, nullptr);
-    EXPECT_EQ(static_cast<int>(dots->Items().size()), Meta::DaysPerMetaStory());
+    Seconds(3);
+    EXPECT_TRUE(dots->Items().empty()) << "the screen calls none of its operations";
     EXPECT_FALSE(dots->gameObject()->activeInHierarchy() && dots->_progressGroup &&
                  dots->_progressGroup->alpha() > 0)
         << "nothing on the home screen reveals it";
