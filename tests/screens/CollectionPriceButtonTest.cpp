@@ -36,14 +36,7 @@ Parameters Price(CurrencyType currency, int price = 0, const std::string& id = k
 
 class CollectionPriceButtonTest : public AuthoredScreenTest {
 protected:
-    CollectionPriceButtonTest() {
-        engine::ZeloKitConfig keys;
-        keys.appKey = "testkey";
-        keys.attributionKey = "TESTATTRIBUTION00000000000000000";
-        engine::ZeloKit::init(keys);
-        for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) Frames(1);
-        engine::SdkStandIn::ClearTrackedCalls();
-    }
+    CollectionPriceButtonTest() { StartSdk(); }
 
     // Built switched off, as a screen's scene is, and woken with its parts set.
     CollectionPriceButton* Create(bool special = false) {

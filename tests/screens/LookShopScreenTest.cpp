@@ -12,7 +12,6 @@
 #include "platform/input/ScriptedTarget.h"
 #include "platform/json/Json.h"
 #include "platform/sdk/SdkStandIn.h"
-#include "platform/sdk/ZeloKit.h"
 #include "ui/AuthoredScreenTest.h"
 
 using engine::Ref;
@@ -22,12 +21,7 @@ namespace {
 class LookShopScreenTest : public AuthoredScreenTest {
 protected:
     LookShopScreenTest() {
-        engine::ZeloKitConfig keys;
-        keys.appKey = "testkey";
-        keys.attributionKey = "TESTATTRIBUTION00000000000000000";
-        engine::ZeloKit::init(keys);
-        for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) Frames(1);
-        engine::SdkStandIn::ClearTrackedCalls();
+        StartSdk();
         LookShopScreen::lastActiveType = LookType::None;
         _closedHeard = LookShopScreen::LookShopWasClosed.Subscribe([this] { ++closedHeard; });
     }

@@ -14,7 +14,6 @@
 #include "platform/input/ScriptedTarget.h"
 #include "platform/json/Json.h"
 #include "platform/sdk/SdkStandIn.h"
-#include "platform/sdk/ZeloKit.h"
 #include "screens/HomeBonusMoney.h"
 #include "support/ScreenClock.h"
 #include "ui/AuthoredScreenTest.h"
@@ -31,14 +30,7 @@ constexpr const char* kPlumber = "meta_bathroom_repair";
 
 class MetaStoryPurchaseScreenTest : public AuthoredScreenTest, protected testing_support::ScreenClock {
 protected:
-    MetaStoryPurchaseScreenTest() : ScreenClock(game), _authored(GameSettings::Instance()) {
-        engine::ZeloKitConfig keys;
-        keys.appKey = "testkey";
-        keys.attributionKey = "TESTATTRIBUTION00000000000000000";
-        engine::ZeloKit::init(keys);
-        for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) Frame();
-        engine::SdkStandIn::ClearTrackedCalls();
-    }
+    MetaStoryPurchaseScreenTest() : ScreenClock(game), _authored(GameSettings::Instance()) { StartSdk(); }
     ~MetaStoryPurchaseScreenTest() override { GameSettings::Instance() = _authored; }
 
     // Replaces the prices of the settings.

@@ -17,7 +17,6 @@
 #include "platform/input/ScriptedTarget.h"
 #include "platform/json/Json.h"
 #include "platform/sdk/SdkStandIn.h"
-#include "platform/sdk/ZeloKit.h"
 #include "support/ScreenClock.h"
 #include "ui/AuthoredScreenTest.h"
 #include "ui/RateAppScreen.h"
@@ -31,14 +30,7 @@ using testing_support::kFrame;
 
 class ResultScreenTest : public AuthoredScreenTest, protected testing_support::ScreenClock {
 protected:
-    ResultScreenTest() : ScreenClock(game), _authored(GameSettings::Instance()) {
-        engine::ZeloKitConfig keys;
-        keys.appKey = "testkey";
-        keys.attributionKey = "TESTATTRIBUTION00000000000000000";
-        engine::ZeloKit::init(keys);
-        for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) Frame();
-        engine::SdkStandIn::ClearTrackedCalls();
-    }
+    ResultScreenTest() : ScreenClock(game), _authored(GameSettings::Instance()) { StartSdk(); }
 
     ~ResultScreenTest() override {
         GameSettings::Instance() = _authored;

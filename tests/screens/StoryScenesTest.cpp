@@ -83,6 +83,15 @@ protected:
         hand->_handBack = testing_support::CreateRect("HandBack", blocker);
         return hand;
     }
+    // The cat lives at home once its house, the first variant of its set, is bought and shown.
+    static void BuyTheCatsHouse() {
+        for (const PaidProductDescriptor& product : GameSettings::Instance().PaidProductSettings()) {
+            if (product.SetType() != HousePartSetType::General_Cat) continue;
+            GameStatistics::Instance().ProductWasPaid(product.Id(), "home", std::nullopt, false);
+            GameStatistics::Instance().ProductWasSelected(product.Id());
+            return;
+        }
+    }
 };
 
 TEST_F(StoryScenesTest, TheOpeningDrivesTheHeroUpTalksAndWaitsForTheTapOnTheButtonTheHandPointsAt) {
@@ -210,12 +219,7 @@ TEST_F(StoryScenesTest, EveryActionAndPreStoryIdNamesItsOwnRegisteredClass) {
 // marks at once, with no dialog; the cat's wish leaves the delivery car where it was.
 TEST_F(StoryScenesTest, SkippingFramesTheChosenMarkAndPlacesTheCastAtOnce) {
     using namespace Home::GameScenarios::Scenarios;
-    for (const PaidProductDescriptor& product : GameSettings::Instance().PaidProductSettings()) {
-        if (product.SetType() != HousePartSetType::General_Cat) continue;
-        GameStatistics::Instance().ProductWasPaid(product.Id(), "home", std::nullopt, false);
-        GameStatistics::Instance().ProductWasSelected(product.Id());
-        break;
-    }
+    BuyTheCatsHouse();
     LoadHome(MetaStoryType::None);
     struct Row {
         std::string id;
@@ -264,12 +268,7 @@ struct Starts {
 
 TEST_F(StoryScenesTest,
        TheCatsDeliveryStartsTheHeroAtOnceTheCatAfterThreeQuartersAndTheGirlAfterTwoAndAHalf) {
-    for (const PaidProductDescriptor& product : GameSettings::Instance().PaidProductSettings()) {
-        if (product.SetType() != HousePartSetType::General_Cat) continue;
-        GameStatistics::Instance().ProductWasPaid(product.Id(), "home", std::nullopt, false);
-        GameStatistics::Instance().ProductWasSelected(product.Id());
-        break;
-    }
+    BuyTheCatsHouse();
     LoadHome(MetaStoryType::None);
     ASSERT_NE(Objects()->Cat(), nullptr);
     // Where the intro leaves them.
@@ -334,12 +333,7 @@ TEST_F(StoryScenesTest, InTheStreetCarIntroTheGirlSetsOffEightTenthsOfASecondAft
 // A story that opens the visit with the cat's scene places the cat on the scene's mark too; a story
 // opening with a scene that names no cat mark leaves the cat where the home put it.
 TEST_F(StoryScenesTest, TheCatIsPlacedWhenItsStoryOpensTheVisit) {
-    for (const PaidProductDescriptor& product : GameSettings::Instance().PaidProductSettings()) {
-        if (product.SetType() != HousePartSetType::General_Cat) continue;
-        GameStatistics::Instance().ProductWasPaid(product.Id(), "home", std::nullopt, false);
-        GameStatistics::Instance().ProductWasSelected(product.Id());
-        break;
-    }
+    BuyTheCatsHouse();
     const auto* cats = Resources::Load<Home::GameScenarios::Scenarios::S01_11_GeneralCatHouse_Intro>(
         "Scenarios/S01_11_GeneralCatHouse_Intro");
     ASSERT_NE(cats, nullptr);

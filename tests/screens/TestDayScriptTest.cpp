@@ -21,6 +21,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Screen.h"
+#include "support/SdkFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -77,10 +78,7 @@ protected:
             if (!script) return end;
             engine::InputScriptPlayer player(std::move(*script));
             EXPECT_TRUE(engine::SceneManager::LoadScene("Main").IsValid());
-            engine::ZeloKitConfig keys;
-            keys.appKey = "testkey";
-            keys.attributionKey = "TESTATTRIBUTION00000000000000000";
-            engine::ZeloKit::init(keys);
+            engine::ZeloKit::init(testing_support::SdkFixture::KeysOfTheRightShape());
 
             engine::Subscription counted;
             for (int frame = 0; frame < kFrameLimit && !engine::Application::isQuitRequested(); ++frame) {

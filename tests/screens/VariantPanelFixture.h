@@ -31,6 +31,7 @@
 #include "screens/SkinElement.h"
 #include "screens/SkinElementsHandler.h"
 #include "support/AuthoredContentSession.h"
+#include "support/SdkFixture.h"
 #include "ui/ScreenTestKit.h"
 
 namespace testing_support {
@@ -110,10 +111,7 @@ protected:
 
     void StartSdk(const std::string& remoteConfig = {}) {
         if (!remoteConfig.empty()) engine::SdkStandIn::SetRemoteConfigText(remoteConfig);
-        engine::ZeloKitConfig config;
-        config.appKey = "testkey";
-        config.attributionKey = "TESTATTRIBUTION00000000000000000";
-        engine::ZeloKit::init(config);
+        engine::ZeloKit::init(testing_support::SdkFixture::KeysOfTheRightShape());
         for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) game.Tick(kFrame);
         ASSERT_TRUE(engine::ZeloKit::isInitialized());
         engine::SdkStandIn::ClearTrackedCalls();

@@ -17,6 +17,15 @@
 namespace testing_support {
 
 class SdkFixture : public ::testing::Test {
+public:
+    // Keys the SDK accepts, for every test that starts it.
+    static engine::ZeloKitConfig KeysOfTheRightShape() {
+        engine::ZeloKitConfig config;
+        config.appKey = "testkey";
+        config.attributionKey = "TESTATTRIBUTION00000000000000000";
+        return config;
+    }
+
 protected:
     void SetUp() override {
         _previousDataFolder = engine::DataFolder::Get();
@@ -36,12 +45,6 @@ protected:
         for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) Frames(1);
         ASSERT_TRUE(engine::ZeloKit::isInitialized());
         engine::SdkStandIn::ClearTrackedCalls();
-    }
-    static engine::ZeloKitConfig KeysOfTheRightShape() {
-        engine::ZeloKitConfig config;
-        config.appKey = "testkey";
-        config.attributionKey = "TESTATTRIBUTION00000000000000000";
-        return config;
     }
     std::string AnalyticsFile() const {
         std::ifstream in(data.Path() / "analytics.jsonl");

@@ -13,6 +13,7 @@
 #include "platform/sdk/SdkStandIn.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/SdkFixture.h"
 #include "support/TempFolder.h"
 #include "ui/ScreenTestKit.h"
 
@@ -33,6 +34,14 @@ protected:
         GameDataManager::ResetInstance();
         SettingsOverrideGate::Reset();
         engine::KeyValueStore::CloseCurrent();
+    }
+
+    // Starts the publisher SDK with keys of the right shape, waits until it is ready, and forgets the
+    // calls heard so far.
+    void StartSdk() {
+        engine::ZeloKit::init(testing_support::SdkFixture::KeysOfTheRightShape());
+        for (int i = 0; i < 10 && !engine::ZeloKit::isInitialized(); ++i) testing_support::Frames(game);
+        engine::SdkStandIn::ClearTrackedCalls();
     }
 
     testing_support::TempFolder folder;
